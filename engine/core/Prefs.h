@@ -1,0 +1,69 @@
+// Prefs: the preference store. A flat map of text keys to 32-bit ints, floats or texts.
+// Writes are visible at once (an in-memory overlay) and reach the backend in one transaction
+// per Commit(), which the frame loop calls at the end of each frame, on pause and on quit.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+using PrefValue = std::variant<int32_t, float, std::string>;
+
+// What a backend persists: the whole store at open, then batches of changes.
+class PrefsBackend {
+public:
+    struct Change {
+        std::string key;
+        std::optional<PrefValue> value;  // empty = delete the key
+    };
+
+    virtual ~PrefsBackend() = default;
+    // Everything stored so far.
+    virtual std::map<std::string, PrefValue, std::less<>> Load() = 0;
+    // Applies the changes atomically, in order; `clearFirst` wipes the store before them.
+    // Returns false when the changes could not be written (the caller keeps them in memory).
+    virtual bool Commit(bool clearFirst, const std::vector<Change>& changes) = 0;
+};
+
+class Prefs {
+public:
+    explicit Prefs(std::unique_ptr<PrefsBackend> backend);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // A store that lives only in memory (tests, or when nothing can be written).
+    static std::unique_ptr<Prefs> InMemory();
+
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every change since the last commit in one transaction. Does nothing when clean.
+    void Commit();
+    bool HasPendingChanges() const;
+
+private:
+    void Put(std::string_view key, PrefValue value);
+
+    std::unique_ptr<PrefsBackend> backend_;
+    std::map<std::string, PrefValue, std::less<>> values_;
+    std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+    bool pendingClear_ = false;
+    bool reportedWriteFailure_ = false;
+};
+
+}  // namespace eng

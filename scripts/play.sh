@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Starts the game in a window, or headless when there is no display to open one on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "${SDL_VIDEODRIVER:-}" = "offscreen" ]; then
+  exec ./build/scrubbo "$@"
+fi
+echo "No display found: running the headless demo instead."
+exec ./build/scrubbo --headless --seconds 10 "$@"
