@@ -1,0 +1,2 @@
+#pragma once
+namespace eng { class Tweens { public: void Update(float, float) {} void Clear() {} }; }

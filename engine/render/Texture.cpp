@@ -1,0 +1,36 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Make(std::string name, int width, int height, glm::vec4 fill) {
+    auto t = std::make_shared<Texture>();
+    t->name = std::move(name);
+    t->width = std::max(width, 0);
+    t->height = std::max(height, 0);
+    t->pixels.resize(static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4);
+    for (size_t i = 0; i < t->pixels.size(); i += 4)
+        for (int c = 0; c < 4; ++c) t->pixels[i + static_cast<size_t>(c)] = ToByte(fill[c]);
+    return t;
+}
+
+glm::vec4 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return glm::vec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]) / 255.0f;
+}
+
+void Texture::SetPixel(int x, int y, glm::vec4 rgba) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    for (int c = 0; c < 4; ++c) pixels[at + static_cast<size_t>(c)] = ToByte(rgba[c]);
+}
+
+}  // namespace eng
