@@ -1,0 +1,71 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: scrubbo [options]\n"
+           "  --headless         run without a window (stepped clock, no sound)\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds S        stop after S seconds of game time\n"
+           "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
+           "  --seed N           seed of the game's random numbers (default 1)\n"
+           "  --help             show this text\n";
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ParsedCommandLine result;
+    AppOptions& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        // Flags that take a value read the next argument.
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            int n = 0;
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseNumber(v, n) || n < 0) return fail("--frames: '" + std::string(v) + "' is not a whole number of frames");
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v)) return fail("--seconds needs a number of seconds");
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail("--seconds: '" + std::string(v) + "' is not a number of seconds");
+            o.seconds = s;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (arg == "--seed") {
+            uint64_t n = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseNumber(v, n)) return fail("--seed: '" + std::string(v) + "' is not a whole number");
+            o.seed = n;
+        } else {
+            return fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    return result;
+}

@@ -1,0 +1,24 @@
+// CommandLine: the options `scrubbo` understands, and their parsing. Every value is
+// checked strictly: a bad number or an unknown flag is an error with a clear message.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<int> frames;      // stop after this many frames
+    std::optional<double> seconds;  // stop after this much game time
+    std::string dataDir;            // empty: the user's data folder
+    uint64_t seed = 1;
+};
+
+struct ParsedCommandLine {
+    AppOptions options;
+    std::string error;  // empty when the command line was fine
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+std::string UsageText();

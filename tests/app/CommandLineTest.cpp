@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+ParsedCommandLine Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "scrubbo");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+}  // namespace
+
+TEST(CommandLine, AcceptsEveryOption) {
+    const auto r = Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--data-dir", "/tmp/x", "--seed", "42"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--fly"}, "--fly"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--frames", "12x"}, "12x"},
+        {{"--seconds", "nan"}, "nan"},
+        {{"--seed", "-1"}, "-1"},
+        {{"--data-dir"}, "--data-dir"},
+    };
+    for (const auto& [args, named] : cases) {
+        const auto r = Parse(args);
+        EXPECT_NE(r.error.find(named), std::string::npos) << r.error;
+    }
+}
+
+// The built game itself: flags reach main() and exit codes are what scripts expect.
+TEST(CommandLine, TheGameExitsWithTheRightCodes) {
+    const char* bin = std::getenv("SCRUBBO_TEST_BIN");
+    if (!bin) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
+    const std::string game = bin;
+    EXPECT_EQ(std::system((game + " --headless --frames 30 > /dev/null").c_str()), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system((game + " --bogus 2> /dev/null").c_str())), 2);
+    EXPECT_EQ(std::system((game + " --help > /dev/null").c_str()), 0);
+}
