@@ -15,6 +15,7 @@
 namespace eng {
 
 using PrefValue = std::variant<int32_t, float, std::string>;
+using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
 // What a backend persists: the whole store at open, then batches of changes.
 class PrefsBackend {
@@ -26,15 +27,18 @@ public:
 
     virtual ~PrefsBackend() = default;
     // Everything stored so far.
-    virtual std::map<std::string, PrefValue, std::less<>> Load() = 0;
+    virtual PrefMap Load() = 0;
     // Applies the changes atomically, in order; `clearFirst` wipes the store before them.
     // Returns false when the changes could not be written (the caller keeps them in memory).
     virtual bool Commit(bool clearFirst, const std::vector<Change>& changes) = 0;
+    // Why the last Commit failed, for the log; empty when the backend cannot tell.
+    virtual std::string LastError() const { return {}; }
 };
 
 class Prefs {
 public:
     explicit Prefs(std::unique_ptr<PrefsBackend> backend);
+    // Commits whatever is still pending, so a forgotten Commit before quitting loses nothing.
     ~Prefs();
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -42,6 +46,7 @@ public:
     // A store that lives only in memory (tests, or when nothing can be written).
     static std::unique_ptr<Prefs> InMemory();
 
+    // A key is read with the type it was written with; reading it as another type gives the default.
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -53,17 +58,17 @@ public:
     void DeleteAll();
 
     // Writes every change since the last commit in one transaction. Does nothing when clean.
+    // When the backend fails, the store logs it once and from then on keeps everything in memory.
     void Commit();
     bool HasPendingChanges() const;
 
 private:
     void Put(std::string_view key, PrefValue value);
 
-    std::unique_ptr<PrefsBackend> backend_;
-    std::map<std::string, PrefValue, std::less<>> values_;
-    std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
-    bool pendingClear_ = false;
-    bool reportedWriteFailure_ = false;
+    std::unique_ptr<PrefsBackend> backend_;  // null once a commit failed: memory only from then on
+    PrefMap values_;                         // what the backend holds once `pending_` is applied
+    std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;  // last change per key
+    bool pendingClear_ = false;              // a DeleteAll happened before the changes in `pending_`
 };
 
 }  // namespace eng

@@ -1,0 +1,93 @@
+// PrefsFile: the recovery around SqlitePrefsBackend::Open. A damaged store is kept (renamed, with
+// its WAL companions) so it can be looked at later, and the game starts over with a fresh one.
+#include "engine/core/PrefsFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SqlitePrefsBackend.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files SQLite keeps beside a database in WAL mode. They belong to that database only:
+// left next to a fresh file, an old WAL would be replayed into it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+// "20261223-141500", in UTC so the name does not depend on the machine's time zone.
+std::string TimestampNow() {
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now());
+    const auto day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss time{now - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+bool AnyExists(const fs::path& aside) {
+    std::error_code error;
+    if (fs::exists(aside, error)) return true;
+    for (const char* suffix : kCompanionSuffixes) {
+        if (fs::exists(WithSuffix(aside, suffix), error)) return true;
+    }
+    return false;
+}
+
+// Renames `file` and its companions to `<file>.corrupt-<timestamp>[-n]`; returns the new name.
+fs::path MoveAside(const fs::path& file, std::error_code& error) {
+    const fs::path base = WithSuffix(file, ".corrupt-" + TimestampNow());
+    fs::path aside = base;
+    for (int n = 2; AnyExists(aside); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+
+    fs::rename(file, aside, error);
+    for (const char* suffix : kCompanionSuffixes) {
+        const fs::path companion = WithSuffix(file, suffix);
+        std::error_code missing;
+        if (!error && fs::exists(companion, missing)) fs::rename(companion, WithSuffix(aside, suffix), error);
+    }
+    return aside;
+}
+
+std::unique_ptr<Prefs> InMemoryBecause(const fs::path& file, const std::string& reason) {
+    Log("prefs: cannot use \"" + file.string() + "\" (" + reason + "); preferences are kept in memory and will not be saved");
+    return Prefs::InMemory();
+}
+
+}  // namespace
+
+std::unique_ptr<Prefs> OpenPrefsFile(const fs::path& file) {
+    if (file.has_parent_path()) {
+        std::error_code error;
+        fs::create_directories(file.parent_path(), error);
+        if (error) return InMemoryBecause(file, "cannot create its folder: " + error.message());
+    }
+
+    SqlitePrefsBackend::OpenResult opened = SqlitePrefsBackend::Open(file);
+    if (!opened.backend && opened.failure == SqlitePrefsBackend::Failure::Damaged) {
+        std::error_code error;
+        const fs::path aside = MoveAside(file, error);
+        if (error) return InMemoryBecause(file, opened.reason + ", and it could not be moved aside: " + error.message());
+        Log("prefs: \"" + file.string() + "\" was unreadable (" + opened.reason + "); moved it to \"" + aside.string() +
+            "\" and started a fresh store");
+        opened = SqlitePrefsBackend::Open(file);
+    }
+    if (!opened.backend) return InMemoryBecause(file, opened.reason);
+    return std::make_unique<Prefs>(std::move(opened.backend));
+}
+
+}  // namespace eng
