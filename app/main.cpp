@@ -4,7 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/PrefsFile.h"
 #include "engine/core/World.h"
+#include "game/utility/DataManager.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    eng::World world(eng::WorldConfig{options.seed, nullptr, nullptr});
+    const std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    eng::World world(eng::WorldConfig{options.seed, eng::OpenPrefsFile(dataDir / eng::kPrefsFileName), nullptr});
+    DataManager::Use(&world.prefs());
     return RunHeadless(world, options);
 }
