@@ -133,6 +133,19 @@ void Step(Tween& tween, float dt) {
     if (!tween.dead && tween.onUpdate) tween.onUpdate(progress);
 }
 
+// As with events, a callback that throws is logged; its tween is dropped and the rest run on.
+void StepOrDrop(Tween& tween, float dt) {
+    try {
+        Step(tween, dt);
+    } catch (const std::exception& e) {
+        Log(std::string("tween callback failed: ") + e.what());
+        tween.dead = true;
+    } catch (...) {
+        Log("tween callback failed");
+        tween.dead = true;
+    }
+}
+
 }  // namespace
 
 // ---- TweenHandle ----
@@ -239,34 +252,26 @@ Tween* Tweens::Find(uint64_t id) const {
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
-    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& tween) { return tween->dead; });
-
+    if (hasDead_) {
+        std::erase_if(tweens_, [](const std::unique_ptr<Tween>& tween) { return tween->dead; });
+        hasDead_ = false;
+    }
     // Tweens made by the callbacks below are appended past `count` and wait for the next update.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens_[i];  // the list may grow meanwhile; the tween itself stays put
-        if (tween.dead) continue;
-        if (TargetGone(tween)) {
-            tween.dead = true;  // dropped without a word, paused or not
-            continue;
-        }
-        if (tween.paused) continue;
-        // As with events, one failing callback is logged and its tween dropped; the rest run on.
-        try {
-            Step(tween, tween.ignoreTimeScale ? unscaledDelta : scaledDelta);
-        } catch (const std::exception& e) {
-            Log(std::string("tween callback failed: ") + e.what());
-            tween.dead = true;
-        } catch (...) {
-            Log("tween callback failed");
-            tween.dead = true;
-        }
+        if (!tween.dead && TargetGone(tween)) tween.dead = true;  // dropped without a word, paused or not
+        if (!tween.dead && !tween.paused) StepOrDrop(tween, tween.ignoreTimeScale ? unscaledDelta : scaledDelta);
+        if (tween.dead) hasDead_ = true;
     }
 }
 
 void Tweens::Kill(TweenHandle tween, bool complete) {
     if (tween.tweens_ != this) return;
-    if (Tween* found = Find(tween.id_)) Stop(*found, complete);
+    if (Tween* found = Find(tween.id_)) {
+        hasDead_ = true;
+        Stop(*found, complete);
+    }
 }
 
 void Tweens::KillTarget(ObjectId target, bool complete) {
@@ -275,7 +280,9 @@ void Tweens::KillTarget(ObjectId target, bool complete) {
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens_[i];
-        if (!tween.dead && tween.target == target) Stop(tween, complete);
+        if (tween.dead || tween.target != target) continue;
+        hasDead_ = true;
+        Stop(tween, complete);
     }
 }
 
@@ -302,6 +309,7 @@ int Tweens::Count() const {
 
 void Tweens::Clear() {
     for (const std::unique_ptr<Tween>& tween : tweens_) tween->dead = true;
+    hasDead_ = !tweens_.empty();
 }
 
 }  // namespace eng

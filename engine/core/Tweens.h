@@ -100,6 +100,7 @@ private:
     // Each tween lives on the heap so that its callbacks stay put while the list grows under
     // them. Dead ones are only removed at the start of Update, when no callback can be running.
     std::vector<std::unique_ptr<Tween>> tweens_;  // in creation order, so sorted by id
+    bool hasDead_ = false;  // spares the removal pass on the many frames when nothing ended
     uint64_t lastId_ = 0;
 };
 
