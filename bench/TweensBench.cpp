@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kTweens = 10000;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr eng::Ease kEases[] = {eng::Ease::Linear, eng::Ease::OutBack, eng::Ease::InOutExpo, eng::Ease::OutBounce,
-                                eng::Ease::OutElastic};
+// The curves the game uses most, taken in turn.
+constexpr eng::Ease kEases[] = {eng::Ease::Linear, eng::Ease::OutBack, eng::Ease::InOutExpo,
+                                eng::Ease::OutBounce, eng::Ease::OutElastic};
 
 eng::Ease EaseOf(int i) { return kEases[i % std::size(kEases)]; }
 float DurationOf(int i) { return 0.3f + 0.05f * static_cast<float>(i % 20); }
@@ -75,7 +76,8 @@ void Vec3Tweens(benchmark::State& state) { UpdateRegistry<glm::vec3>(state); }
 void FloatTweensMapReference(benchmark::State& state) {
     MapTweens tweens;
     std::vector<float> values(kTweens);
-    for (int i = 0; i < kTweens; ++i) tweens.Add(DurationOf(i), EaseOf(i), [slot = &values[i]](float v) { *slot = v; });
+    for (int i = 0; i < kTweens; ++i)
+        tweens.Add(DurationOf(i), EaseOf(i), [slot = &values[i]](float v) { *slot = v; });
     for (auto _ : state) {
         tweens.Update(kFrame);
         benchmark::DoNotOptimize(values.data());

@@ -40,7 +40,8 @@ T Mix(const T& from, const T& to, float t) {
     return from * (1.0f - t) + to * t;
 }
 
-// glm::slerp meets the ends only up to rounding, and on the short way round it returns -to.
+// glm::slerp meets the ends only up to rounding, and when it takes the short way round it
+// arrives at -to: the same rotation, but not the value the caller asked for.
 glm::quat Mix(const glm::quat& from, const glm::quat& to, float t) {
     if (t == 0.0f) return from;
     if (t == 1.0f) return to;
@@ -67,7 +68,9 @@ private:
     std::function<void(T)> setter_;
 };
 
-bool TargetGone(const Tween& tween) { return !tween.target.IsNull() && Object::Find(tween.target) == nullptr; }
+bool TargetGone(const Tween& tween) {
+    return !tween.target.IsNull() && Object::Find(tween.target) == nullptr;
+}
 
 bool IsLive(const Tween& tween) { return !tween.dead && !TargetGone(tween); }
 
@@ -152,42 +155,41 @@ void StepOrDrop(Tween& tween, float dt) {
 
 Tween* TweenHandle::Get() const { return tweens_ ? tweens_->Find(id_) : nullptr; }
 
-TweenHandle TweenHandle::SetEase(Ease ease) const {
-    if (Tween* tween = Get()) tween->ease = ease;
+template <class Change>
+TweenHandle TweenHandle::Edit(Change change) const {
+    if (Tween* tween = Get()) change(*tween);
     return *this;
+}
+
+TweenHandle TweenHandle::SetEase(Ease ease) const {
+    return Edit([&](Tween& tween) { tween.ease = ease; });
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (Tween* tween = Get()) tween->delay = std::max(seconds, 0.0f);
-    return *this;
+    return Edit([&](Tween& tween) { tween.delay = std::max(seconds, 0.0f); });
 }
 
 TweenHandle TweenHandle::SetLoops(int count, LoopType type) const {
-    if (Tween* tween = Get()) {
-        tween->loops = count < 0 ? -1 : std::max(count, 1);
-        tween->loopType = type;
-    }
-    return *this;
+    return Edit([&](Tween& tween) {
+        tween.loops = count < 0 ? -1 : std::max(count, 1);
+        tween.loopType = type;
+    });
 }
 
 TweenHandle TweenHandle::OnUpdate(std::function<void(float)> callback) const {
-    if (Tween* tween = Get()) tween->onUpdate = std::move(callback);
-    return *this;
+    return Edit([&](Tween& tween) { tween.onUpdate = std::move(callback); });
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> callback) const {
-    if (Tween* tween = Get()) tween->onComplete = std::move(callback);
-    return *this;
+    return Edit([&](Tween& tween) { tween.onComplete = std::move(callback); });
 }
 
 TweenHandle TweenHandle::SetIgnoreTimeScale(bool ignore) const {
-    if (Tween* tween = Get()) tween->ignoreTimeScale = ignore;
-    return *this;
+    return Edit([&](Tween& tween) { tween.ignoreTimeScale = ignore; });
 }
 
 TweenHandle TweenHandle::SetTarget(ObjectId target) const {
-    if (Tween* tween = Get()) tween->target = target;
-    return *this;
+    return Edit([&](Tween& tween) { tween.target = target; });
 }
 
 void TweenHandle::Kill(bool complete) const {
@@ -195,11 +197,11 @@ void TweenHandle::Kill(bool complete) const {
 }
 
 void TweenHandle::Pause() const {
-    if (Tween* tween = Get()) tween->paused = true;
+    Edit([](Tween& tween) { tween.paused = true; });
 }
 
 void TweenHandle::Resume() const {
-    if (Tween* tween = Get()) tween->paused = false;
+    Edit([](Tween& tween) { tween.paused = false; });
 }
 
 bool TweenHandle::IsActive() const { return Get() != nullptr; }
@@ -245,8 +247,9 @@ TweenHandle Tweens::Add(std::unique_ptr<Tween> tween, float duration) {
 }
 
 Tween* Tweens::Find(uint64_t id) const {
-    const auto found = std::lower_bound(tweens_.begin(), tweens_.end(), id,
-                                        [](const std::unique_ptr<Tween>& tween, uint64_t wanted) { return tween->id < wanted; });
+    const auto found = std::lower_bound(
+        tweens_.begin(), tweens_.end(), id,
+        [](const std::unique_ptr<Tween>& tween, uint64_t wanted) { return tween->id < wanted; });
     if (found == tweens_.end() || (*found)->id != id || !IsLive(**found)) return nullptr;
     return found->get();
 }
@@ -261,7 +264,8 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens_[i];  // the list may grow meanwhile; the tween itself stays put
         if (!tween.dead && TargetGone(tween)) tween.dead = true;  // dropped without a word, paused or not
-        if (!tween.dead && !tween.paused) StepOrDrop(tween, tween.ignoreTimeScale ? unscaledDelta : scaledDelta);
+        if (!tween.dead && !tween.paused)
+            StepOrDrop(tween, tween.ignoreTimeScale ? unscaledDelta : scaledDelta);
         if (tween.dead) hasDead_ = true;
     }
 }
@@ -286,25 +290,26 @@ void Tweens::KillTarget(ObjectId target, bool complete) {
     }
 }
 
-void Tweens::PauseTarget(ObjectId target) {
-    for (const std::unique_ptr<Tween>& tween : tweens_)
-        if (tween->target == target && !target.IsNull()) tween->paused = true;
-}
+void Tweens::PauseTarget(ObjectId target) { SetPaused(target, true); }
 
-void Tweens::ResumeTarget(ObjectId target) {
+void Tweens::ResumeTarget(ObjectId target) { SetPaused(target, false); }
+
+void Tweens::SetPaused(ObjectId target, bool paused) {
+    if (target.IsNull()) return;
     for (const std::unique_ptr<Tween>& tween : tweens_)
-        if (tween->target == target && !target.IsNull()) tween->paused = false;
+        if (tween->target == target) tween->paused = paused;
 }
 
 bool Tweens::IsTweening(ObjectId target) const {
     if (target.IsNull()) return false;
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const std::unique_ptr<Tween>& tween) { return tween->target == target && IsLive(*tween); });
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const std::unique_ptr<Tween>& tween) {
+        return tween->target == target && IsLive(*tween);
+    });
 }
 
 int Tweens::Count() const {
-    return static_cast<int>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& tween) { return IsLive(*tween); }));
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
+                                          [](const std::unique_ptr<Tween>& tween) { return IsLive(*tween); }));
 }
 
 void Tweens::Clear() {

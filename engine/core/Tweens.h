@@ -39,7 +39,8 @@ public:
 
     TweenHandle SetEase(Ease ease) const;  // Linear unless set
     TweenHandle SetDelay(float seconds) const;  // in the tween's own time, scaled or unscaled
-    TweenHandle SetLoops(int count, LoopType type = LoopType::Restart) const;  // count -1: forever
+    // How many times to play (once unless set); -1 plays forever.
+    TweenHandle SetLoops(int count, LoopType type = LoopType::Restart) const;
     // After the setter, on every update, with the position on the curve before easing: 0 to 1,
     // falling back to 0 on a yoyo's backward loops.
     TweenHandle OnUpdate(std::function<void(float progress)> callback) const;
@@ -60,6 +61,8 @@ private:
     friend class Tweens;
     TweenHandle(Tweens* tweens, uint64_t id) : tweens_(tweens), id_(id) {}
     Tween* Get() const;
+    template <class Change>
+    TweenHandle Edit(Change change) const;  // applies the change if the tween is still active
 
     Tweens* tweens_ = nullptr;
     uint64_t id_ = 0;  // 0 names no tween; ids are never reused
@@ -72,7 +75,8 @@ public:
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
-    // From `from` to `to` over `duration` seconds. A tween without a setter is a plain timer.
+    // From `from` to `to` over `duration` seconds. A tween without a setter is a plain timer;
+    // one of zero duration jumps to its end on its first update and completes, loops or not.
     template <TweenValue T>
     TweenHandle To(T from, T to, float duration, std::type_identity_t<std::function<void(T)>> setter);
     // To `end`, starting from what `getter` reads when the tween begins, after its delay.
@@ -96,6 +100,7 @@ private:
     friend class TweenHandle;
     TweenHandle Add(std::unique_ptr<Tween> tween, float duration);
     Tween* Find(uint64_t id) const;  // the active tween of this id, or null
+    void SetPaused(ObjectId target, bool paused);
 
     // Each tween lives on the heap so that its callbacks stay put while the list grows under
     // them. Dead ones are only removed at the start of Update, when no callback can be running.

@@ -146,5 +146,6 @@ TEST(Ease, TextbookValues) {
         {Ease::OutBounce, 0.5f, 0.765625f},
         {Ease::InBounce, 0.25f, 0.02734375f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-6f) << Name(c.ease) << " at " << c.t;
+    for (const auto& c : cases)
+        EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-6f) << Name(c.ease) << " at " << c.t;
 }

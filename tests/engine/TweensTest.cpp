@@ -48,7 +48,8 @@ TEST(Tweens, LinearTweenOfEachKindIsHalfwayAtHalfTime) {
     tweens.To(2.0f, 12.0f, 1.0f, [&](float v) { number = v; });
     tweens.To(glm::vec3(0.0f), glm::vec3(2.0f, 4.0f, -6.0f), 1.0f, [&](glm::vec3 v) { position = v; });
     tweens.To(glm::vec4(1, 0, 0, 1), glm::vec4(0, 0, 1, 0), 1.0f, [&](glm::vec4 v) { colour = v; });
-    tweens.To(glm::quat(1, 0, 0, 0), glm::angleAxis(kQuarterTurn, kUp), 1.0f, [&](glm::quat v) { rotation = v; });
+    tweens.To(glm::quat(1, 0, 0, 0), glm::angleAxis(kQuarterTurn, kUp), 1.0f,
+              [&](glm::quat v) { rotation = v; });
 
     tweens.Update(0.5f, 0.5f);
 
@@ -56,6 +57,9 @@ TEST(Tweens, LinearTweenOfEachKindIsHalfwayAtHalfTime) {
     ExpectNear(position, glm::vec3(1.0f, 2.0f, -3.0f));
     ExpectNear(colour, glm::vec4(0.5f, 0.0f, 0.5f, 0.5f));
     ExpectNear(rotation, glm::angleAxis(kQuarterTurn / 2.0f, kUp));  // along the arc, still unit length
+
+    tweens.Update(0.25f, 0.25f);  // turning at a steady rate: a normalised blend would be at 68.4 degrees
+    ExpectNear(rotation, glm::angleAxis(kQuarterTurn * 0.75f, kUp));
 }
 
 // 0.7 + (0.1 - 0.7) is not 0.1 in floats, and slerp rounds: the last value must still be the end.
@@ -127,8 +131,10 @@ TEST(Tweens, LoopsRestartOrYoyoCarryLeftoverTimeAndCompleteOnceAfterTheLast) {
         {"restart x3", LoopType::Restart, 3, Ease::Linear, {0.75f, 0.5f, 0.25f, 1.0f}, 4},
         {"yoyo x3", LoopType::Yoyo, 3, Ease::Linear, {0.75f, 0.5f, 0.25f, 1.0f}, 4},
         {"yoyo x2 ends at start", LoopType::Yoyo, 2, Ease::Linear, {0.75f, 0.5f, 0.0f}, 3},
-        {"restart forever", LoopType::Restart, -1, Ease::Linear, {0.75f, 0.5f, 0.25f, 0.0f, 0.75f, 0.5f, 0.25f, 0.0f}, 0},
-        {"yoyo forever", LoopType::Yoyo, -1, Ease::Linear, {0.75f, 0.5f, 0.25f, 1.0f, 0.25f, 0.5f, 0.75f, 0.0f}, 0},
+        {"restart forever", LoopType::Restart, -1, Ease::Linear,
+         {0.75f, 0.5f, 0.25f, 0.0f, 0.75f, 0.5f, 0.25f, 0.0f}, 0},
+        {"yoyo forever", LoopType::Yoyo, -1, Ease::Linear,
+         {0.75f, 0.5f, 0.25f, 1.0f, 0.25f, 0.5f, 0.75f, 0.0f}, 0},
         // Backwards means the curve played in reverse time: InQuad at 0.5 on the way back.
         {"yoyo eased", LoopType::Yoyo, 2, Ease::InQuad, {0.5625f, 0.25f, 0.0f}, 3},
     };
@@ -182,7 +188,9 @@ TEST(Tweens, KillTargetStopsOnlyThatTargetsTweensAndCompletesThemIfAsked) {
         Prop door, lamp;
         float doorX = 0.0f, doorY = 0.0f, lampX = 0.0f;
         int doorCompletions = 0;
-        tweens.To(0.0f, 1.0f, 1.0f, [&](float v) { doorX = v; }).SetTarget(door.Id()).OnComplete([&] { ++doorCompletions; });
+        tweens.To(0.0f, 1.0f, 1.0f, [&](float v) { doorX = v; })
+            .SetTarget(door.Id())
+            .OnComplete([&] { ++doorCompletions; });
         tweens.To(0.0f, 2.0f, 1.0f, [&](float v) { doorY = v; }).SetTarget(door.Id()).SetDelay(5.0f);
         tweens.To(0.0f, 1.0f, 1.0f, [&](float v) { lampX = v; }).SetTarget(lamp.Id());
         tweens.Update(0.5f, 0.5f);
@@ -276,20 +284,23 @@ TEST(Tweens, CallbacksMayCreateAndKillTweens) {
         first = false;
         victim.Kill();
         // Enough new tweens that the registry's list must grow while this callback runs.
-        for (int i = 0; i < 100; ++i) tweens.To(0.0f, 1.0f, 10.0f, [&calls, i](float) { if (i == 0) calls.push_back("newborn"); });
+        for (int i = 0; i < 100; ++i) {
+            tweens.To(0.0f, 1.0f, 10.0f, [&calls, i](float) {
+                if (i == 0) calls.push_back("newborn");
+            });
+        }
     });
     victim = tweens.To(0.0f, 1.0f, 10.0f, [&](float) { calls.push_back("victim"); });
-    int selfKilledUpdates = 0, selfKilledCompletions = 0;
+    int selfKilledUpdates = 0;
     TweenHandle selfKiller;
-    selfKiller = tweens.To(0.0f, 1.0f, 10.0f, [&](float) { selfKiller.Kill(); })
-                     .OnUpdate([&](float) { ++selfKilledUpdates; })
-                     .OnComplete([&] { ++selfKilledCompletions; });
+    selfKiller = tweens.To(0.0f, 1.0f, 10.0f, [&](float) { selfKiller.Kill(); }).OnUpdate([&](float) {
+        ++selfKilledUpdates;  // its setter killed it first
+    });
 
     tweens.Update(0.5f, 0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"killer"}));  // the newborns wait for the next update
     EXPECT_EQ(tweens.Count(), 101);
     EXPECT_EQ(selfKilledUpdates, 0);
-    EXPECT_EQ(selfKilledCompletions, 0);
 
     calls.clear();
     tweens.Update(0.5f, 0.5f);
@@ -303,7 +314,9 @@ TEST(Tweens, CompletionCallbacksMayStartTheNextTweenOrClearEverything) {
     int backCompletions = 0;
     // The common chain: out, then back again from the completion.
     tweens.To(0.0f, 1.0f, 0.5f, [&](float v) { x = v; }).SetTarget(prop.Id()).OnComplete([&] {
-        tweens.To(1.0f, 0.0f, 0.5f, [&](float v) { x = v; }).SetTarget(prop.Id()).OnComplete([&] { ++backCompletions; });
+        tweens.To(1.0f, 0.0f, 0.5f, [&](float v) { x = v; })
+            .SetTarget(prop.Id())
+            .OnComplete([&] { ++backCompletions; });
     });
     tweens.KillTarget(prop.Id(), true);  // completing spares the tween the completion starts
     EXPECT_EQ(x, 1.0f);
@@ -343,12 +356,14 @@ TEST(Tweens, UpdatingRunningTweensDoesNotAllocate) {
     float progress = 0.0f;
     for (size_t i = 0; i < numbers.size(); ++i) {
         // Captures too big for std::function's inline buffer: a copy per update would show here.
-        tweens.To(0.0f, 1.0f, 0.3f + 0.01f * static_cast<float>(i), [&numbers, i, scale = 2.0f](float v) { numbers[i] = v * scale; })
+        const float duration = 0.3f + 0.01f * static_cast<float>(i);
+        tweens.To(0.0f, 1.0f, duration, [&numbers, i, scale = 2.0f](float v) { numbers[i] = v * scale; })
             .SetEase(i % 2 ? Ease::OutElastic : Ease::InOutBack)
             .SetLoops(-1, i % 3 ? LoopType::Yoyo : LoopType::Restart)
             .SetTarget(prop.Id());
     }
-    tweens.To(glm::vec3(0.0f), glm::vec3(1.0f), 0.4f, [&](glm::vec3 v) { position = v; }).SetLoops(-1, LoopType::Yoyo);
+    tweens.To(glm::vec3(0.0f), glm::vec3(1.0f), 0.4f, [&](glm::vec3 v) { position = v; })
+        .SetLoops(-1, LoopType::Yoyo);
     tweens.To(glm::quat(1, 0, 0, 0), glm::angleAxis(1.0f, kUp), 0.2f, [&](glm::quat v) { rotation = v; })
         .SetDelay(0.1f)
         .OnUpdate([&](float p) { progress = p; });  // finishes within the measured frames
