@@ -3,6 +3,7 @@
 #include "TestWorld.h"
 #include "game/utility/BaseBehaviour.h"
 #include "game/utility/EProz.h"
+#include "game/utility/EffectsUtil.h"
 #include "game/utility/MakeSingleton.h"
 #include "engine/render/Camera.h"
 
@@ -156,4 +157,41 @@ TEST(BaseBehaviour, FiresAfterItsDelayThenEveryRepeatUntilDestroyed) {
     t.scene().Destroy(obj);
     t.Seconds(1.0f);
     EXPECT_EQ(fired, 3);
+}
+
+TEST(EffectsUtil, ClickEffectPopsAndSettlesThenCallsBack) {
+    TestWorld t;
+    auto& button = t.Make("button");
+    bool done = false;
+    EffectsUtil::ButtonClickEffect(button.transform(), [&] { done = true; }, 0.2f);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, 1.1f);
+    t.Seconds(0.1f);
+    EXPECT_FALSE(done);
+    t.Seconds(0.15f);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, 1.0f);
+
+    // A button destroyed mid-effect takes its tween with it: no call back, no crash.
+    auto& other = t.Make("other");
+    bool called = false;
+    EffectsUtil::ButtonClickShakeEffect(other.transform(), [&] { called = true; }, 0.2f);
+    t.scene().Destroy(other);
+    t.Seconds(0.5f);
+    EXPECT_FALSE(called);
+}
+
+TEST(EffectsUtil, ShakeRocksThenRestoresTheRotation) {
+    TestWorld t;
+    auto& obj = t.Make("lamp");
+    obj.transform().SetLocalEulerAngles({0, 30, 0});
+    const glm::quat before = obj.transform().localRotation();
+    bool done = false;
+    auto& host = obj.AddComponent<BaseBehaviour>();
+    host.StartRoutine(EffectsUtil::ShakeOjectEffect(obj.transform(), 0.1f, 0.5f, [&] { done = true; }));
+    t.Seconds(0.2f);
+    // 0.1 s into the shake p is 0.2: cos(4) * 28.6 degrees is about -18.7, clamped to -15.
+    EXPECT_NEAR(obj.transform().localEulerAngles().z, 345.0f, 0.01f);
+    t.Seconds(0.6f);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(std::abs(glm::dot(obj.transform().localRotation(), before)), 1.0f, 1e-6f);
 }

@@ -1,0 +1,58 @@
+#include "game/utility/EffectsUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/TransformTweens.h"
+#include "engine/core/World.h"
+
+namespace {
+
+constexpr float kPop = 1.1f;
+
+void PopScale(eng::Transform& target) {
+    target.SetLocalScale(glm::vec3(1.0f));
+    target.SetLocalScale(glm::vec3(kPop));
+}
+
+}  // namespace
+
+void EffectsUtil::ButtonClickEffect(eng::Transform& target, std::function<void()> onAnimationDone, float duretion) {
+    PopScale(target);
+    eng::ScaleTo(target, glm::vec3(1.0f), duretion).SetEase(eng::Ease::InOutBack).OnComplete(std::move(onAnimationDone));
+}
+
+void EffectsUtil::ButtonClickShakeEffect(eng::Transform& target, std::function<void()> onAnimationDone, float duretion) {
+    PopScale(target);
+    // A shake that dies out: the wobble's size follows the eased curve down to nothing.
+    eng::Transform* t = &target;
+    target.sceneObject()
+        .world()
+        .tweens.To(0.0f, 1.0f, duretion,
+                   [t](float p) {
+                       const float wobble = (kPop - 1.0f) * (1.0f - p) * std::cos(p * 6.0f * 3.14159265f);
+                       t->SetLocalScale(glm::vec3(1.0f + wobble));
+                   })
+        .SetEase(eng::Ease::InOutBack)
+        .SetTarget(target.sceneObject().Id())
+        .OnComplete(std::move(onAnimationDone));
+}
+
+eng::Routine EffectsUtil::ShakeOjectEffect(eng::Transform& t, float delay, float time, std::function<void()> onComplete) {
+    const eng::Ref<eng::SceneObject> object(&t.sceneObject());
+    co_await eng::WaitRealSeconds{delay};
+    if (!object) co_return;
+    const glm::quat saved = t.localRotation();
+    const eng::Time& clock = object->world().time;
+    for (float p = 0.0f; p < 1.0f;) {
+        const float degrees = std::clamp(std::cos(20.0f * p) * (180.0f / 3.14159265f) * 0.5f, -15.0f, 15.0f);
+        glm::vec3 euler = t.localEulerAngles();
+        euler.z = degrees;
+        t.SetLocalEulerAngles(euler);
+        p += clock.deltaTime / time;
+        co_await eng::NextFrame{};
+        if (!object) co_return;
+    }
+    t.SetLocalRotation(saved);
+    if (onComplete) onComplete();
+}
