@@ -195,3 +195,19 @@ TEST(EffectsUtil, ShakeRocksThenRestoresTheRotation) {
     EXPECT_TRUE(done);
     EXPECT_NEAR(std::abs(glm::dot(obj.transform().localRotation(), before)), 1.0f, 1e-6f);
 }
+
+TEST(EProz, DelayedCallAimedAtADestroyedObjectIsHarmless) {
+    TestWorld t;
+    auto& door = t.Make("door");
+    const eng::Ref<eng::SceneObject> target(&door);
+    bool ran = false, sawTarget = true;
+    EProz::INSTANCE()->WaitAndCall(0.1f, [&] {
+        ran = true;
+        sawTarget = static_cast<bool>(target);
+        if (target) target->SetActive(false);
+    });
+    t.scene().Destroy(door);
+    t.Seconds(0.3f);
+    EXPECT_TRUE(ran);  // the call still happens; its target just reads as gone
+    EXPECT_FALSE(sawTarget);
+}
