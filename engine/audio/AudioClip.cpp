@@ -1,0 +1,30 @@
+// AudioClip: construction and the mono / stereo helpers.
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace eng {
+
+AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), samples_(std::move(samples)) {
+    if (channels_ != 1 && channels_ != 2) throw std::invalid_argument("clip \"" + name_ + "\": 1 or 2 channels");
+    if (sampleRate_ <= 0) throw std::invalid_argument("clip \"" + name_ + "\": no sample rate");
+    if (samples_.size() % static_cast<size_t>(channels_) != 0)
+        throw std::invalid_argument("clip \"" + name_ + "\": a stereo clip needs whole frames");
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Mono(std::string name, std::vector<float> samples) {
+    return std::make_shared<const AudioClip>(std::move(name), 1, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Stereo(std::string name, std::span<const float> left,
+                                                   std::span<const float> right) {
+    const size_t frames = std::max(left.size(), right.size());
+    std::vector<float> samples(frames * 2, 0.0f);
+    for (size_t i = 0; i < left.size(); ++i) samples[2 * i] = left[i];
+    for (size_t i = 0; i < right.size(); ++i) samples[2 * i + 1] = right[i];
+    return std::make_shared<const AudioClip>(std::move(name), 2, std::move(samples));
+}
+
+}  // namespace eng
