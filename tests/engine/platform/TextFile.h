@@ -1,4 +1,4 @@
-// Whole-file reads and writes for tests that prepare or inspect data files.
+// Whole-file reads and writes for tests that prepare data files or read back what was written.
 #pragma once
 
 #include <filesystem>
