@@ -22,6 +22,9 @@ std::string UsageText() {
            "  --seconds S        stop after S seconds of game time\n"
            "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
            "  --seed N           seed of the game's random numbers (default 1)\n"
+           "  --ad-fill F        share of advert requests that get an advert, 0 to 1 (default 1)\n"
+           "  --ad-seconds S     length of a simulated advert (default 5)\n"
+           "  --ad-fail MODE     none, or show-error: every advert fails to show\n"
            "  --help             show this text\n";
 }
 
@@ -63,6 +66,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) return fail("--seed needs a number");
             if (!ParseNumber(v, n)) return fail("--seed: '" + std::string(v) + "' is not a whole number");
             o.seed = n;
+        } else if (arg == "--ad-fill") {
+            double f = 0;
+            if (!value(v)) return fail("--ad-fill needs a share from 0 to 1");
+            if (!ParseNumber(v, f) || !(f >= 0.0 && f <= 1.0)) return fail("--ad-fill: '" + std::string(v) + "' is not a share from 0 to 1");
+            o.ads.fillRate = f;
+        } else if (arg == "--ad-seconds") {
+            float s = 0;
+            if (!value(v)) return fail("--ad-seconds needs a number of seconds");
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail("--ad-seconds: '" + std::string(v) + "' is not a number of seconds");
+            o.ads.advertSeconds = s;
+        } else if (arg == "--ad-fail") {
+            if (!value(v)) return fail("--ad-fail needs none or show-error");
+            const auto mode = eng::AdFailureFromName(v);
+            if (!mode) return fail("--ad-fail: '" + std::string(v) + "' is not none or show-error");
+            o.ads.failure = *mode;
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }

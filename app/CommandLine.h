@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/SimulatedAds.h"
+
 struct AppOptions {
     bool help = false;
     bool headless = false;
@@ -13,6 +15,7 @@ struct AppOptions {
     std::optional<double> seconds;  // stop after this much game time
     std::string dataDir;            // empty: the user's data folder
     uint64_t seed = 1;
+    eng::SimulatedAdsOptions ads;   // how the simulated adverts behave
 };
 
 struct ParsedCommandLine {

@@ -6,6 +6,7 @@
 #include "app/FrameStats.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/PrefsFile.h"
+#include "engine/backend/SdlPlatform.h"
 #include "engine/core/World.h"
 #include "game/utility/DataManager.h"
 
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
     eng::World world(eng::WorldConfig{options.seed, eng::OpenPrefsFile(dataDir / eng::kPrefsFileName), nullptr});
     DataManager::Use(&world.prefs());
+    eng::InstallDesktopPlatform(world, {dataDir, SCRUBBO_ASSETS_DIR, options.ads, std::nullopt});
     return RunHeadless(world, options);
 }

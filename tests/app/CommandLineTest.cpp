@@ -16,13 +16,17 @@ ParsedCommandLine Parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(CommandLine, AcceptsEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--data-dir", "/tmp/x", "--seed", "42"});
+    const auto r = Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--data-dir", "/tmp/x", "--seed", "42",
+                          "--ad-fill", "0.25", "--ad-seconds", "3", "--ad-fail", "show-error"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
     EXPECT_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.ads.fillRate, 0.25);
+    EXPECT_EQ(r.options.ads.advertSeconds, 3.0f);
+    EXPECT_EQ(r.options.ads.failure, eng::AdFailure::ShowError);
     EXPECT_TRUE(Parse({"--help"}).options.help);
 }
 
@@ -36,6 +40,8 @@ TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
         {{"--seconds", "nan"}, "nan"},
         {{"--seed", "-1"}, "-1"},
         {{"--data-dir"}, "--data-dir"},
+        {{"--ad-fill", "1.5"}, "1.5"},
+        {{"--ad-fail", "sometimes"}, "sometimes"},
     };
     for (const auto& [args, named] : cases) {
         const auto r = Parse(args);
