@@ -1,7 +1,8 @@
-// UiTestWorld: a TestWorld with a window size and one canvas, plus helpers
+// UiTestWorld: a TestWorld with a window size, the UI event system and one canvas, plus helpers
 // to place elements and to read back what the draw list holds.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "TestWorld.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiDrawListBuilder.h"
+#include "engine/ui/UiEventSystem.h"
 
 struct UiTestWorld : TestWorld {
     eng::Canvas* canvas = nullptr;
@@ -18,10 +20,12 @@ struct UiTestWorld : TestWorld {
     explicit UiTestWorld(int width = 1080, int height = 1920) {
         world.input.screenWidth = width;
         world.input.screenHeight = height;
+        world.AddSystem(std::make_unique<eng::UiEventSystem>());
         canvas = &Make("Canvas").AddComponent<eng::Canvas>();
     }
 
     eng::Transform* root() { return &canvas->transform(); }
+    eng::UiEventSystem& events() { return *world.GetSystem<eng::UiEventSystem>(); }
 
     // An element whose rectangle's bottom-left corner is `at` in its parent's space, from the
     // parent's bottom-left corner.
