@@ -28,6 +28,7 @@ class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
     virtual void BeginFrame(World&) {}            // before input is applied: pump platform events
+    virtual void AfterInput(World&) {}
     virtual void FixedStep(World&, float) {}      // after FixedUpdate: simulate and report contacts
     virtual void Render(World&) {}                // after the frame's logic
     virtual void OnPause(World&, bool /*paused*/) {}

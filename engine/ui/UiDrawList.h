@@ -16,8 +16,8 @@ namespace eng {
 
 struct UiVertex {
     glm::vec2 position;  // window pixels
-    glm::vec2 uv;
-    glm::vec4 color;     // multiplied with the texture
+    glm::vec2 uv;        // (0, 0) is the top-left of the texture (its first row); v grows downwards
+    glm::vec4 color;     // straight (not premultiplied) alpha, multiplied with the texture
 };
 
 struct UiDrawCommand {
