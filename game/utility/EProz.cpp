@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/ui/RectTransform.h"
 
 namespace VelvaneLib {
 
@@ -53,6 +54,43 @@ glm::vec2 EProz::SplineControlPoint(glm::vec2 from, glm::vec2 to, bool CloclkWis
     const float length = glm::length(side);
     side = length < 0.00001f ? glm::vec2(0.0f) : side / length;
     return (from + to) * 0.5f + side * h;
+}
+
+void EProz::MoveInSpline(eng::RectTransform& trans, glm::vec2 targetPos, bool CloclkWise, float duration, float h) {
+    isSplineFinish = false;
+    const glm::vec2 p0 = trans.anchoredPosition;
+    StartRoutine(FillList(trans, p0, SplineControlPoint(p0, targetPos, CloclkWise, h), targetPos, duration));
+}
+
+eng::Routine EProz::FillList(eng::RectTransform& r, glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, float duration) {
+    // The path is laid out one point per frame, as the move has always done.
+    const std::vector<glm::vec2> all = SplinePath(p0, p1, p2);
+    std::vector<glm::vec2> path;
+    for (glm::vec2 point : all) {
+        path.push_back(point);
+        co_await eng::NextFrame{};
+    }
+    co_await Animate(std::move(path), r, duration);
+}
+
+eng::Routine EProz::Animate(std::vector<glm::vec2> path, eng::RectTransform& trans, float duration) {
+    // Each point takes an equal share of the duration, easing linearly from wherever the
+    // element stood when that leg began. The element may go away meanwhile: then stop.
+    const eng::Ref<eng::RectTransform> element(&trans);
+    const eng::Time& clock = world().time;
+    const float perPoint = static_cast<float>(path.size()) / (duration > 0.0f ? duration : 1e-6f);
+    for (glm::vec2 point : path) {
+        if (!element) co_return;
+        const glm::vec2 start = element->anchoredPosition;
+        for (float u = 0.0f; u < 1.0f;) {
+            u += clock.deltaTime * perPoint;
+            element->anchoredPosition = start + (point - start) * glm::clamp(u, 0.0f, 1.0f);
+            co_await eng::NextFrame{};
+            if (!element) co_return;
+        }
+    }
+    isSplineFinish = true;
+    co_await eng::NextFrame{};
 }
 
 std::vector<glm::vec2> EProz::SplinePath(glm::vec2 p0, glm::vec2 p1, glm::vec2 p2) {

@@ -14,6 +14,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
 
+namespace eng {
+class RectTransform;
+}
+
 namespace VelvaneLib {
 
 class EProz : public eng::Component {
@@ -30,6 +34,13 @@ public:
     // The same in real frame time, which runs on while the game's time is stopped.
     void WaitAndCallIgnoreTimescale(float time, std::function<void()> onFinish);
     eng::Routine WaitAndCallIgnoreTime(float time, std::function<void()> a);
+
+    // Moves a screen element to `targetPos` (anchored position) along a curve that bows
+    // sideways by `h`, over about `duration` seconds of game time; `isSplineFinish` tells when
+    // it has arrived.
+    void MoveInSpline(eng::RectTransform& trans, glm::vec2 targetPos, bool CloclkWise, float duration, float h);
+    eng::Routine FillList(eng::RectTransform& r, glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, float duration);
+    eng::Routine Animate(std::vector<glm::vec2> path, eng::RectTransform& trans, float duration);
 
     // The points of the quadratic curve a curved move follows: about ten, one per 0.1 of t.
     static std::vector<glm::vec2> SplinePath(glm::vec2 p0, glm::vec2 p1, glm::vec2 p2);

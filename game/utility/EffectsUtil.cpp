@@ -5,6 +5,7 @@
 
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ void EffectsUtil::ButtonClickShakeEffect(eng::Transform& target, std::function<v
         .SetEase(eng::Ease::InOutBack)
         .SetTarget(target.sceneObject().Id())
         .OnComplete(std::move(onAnimationDone));
+}
+
+uint64_t EffectsUtil::ButtonShineEffect(float startPosX, float endPosX, eng::RectTransform& imageEffect, float effectTime,
+                                        std::function<void()> onAnimationDone) {
+    imageEffect.anchoredPosition.x = startPosX;
+    eng::RectTransform* shine = &imageEffect;
+    return imageEffect.world()
+        .tweens.To(startPosX, endPosX, effectTime, [shine](float x) { shine->anchoredPosition.x = x; })
+        .SetLoops(-1, eng::LoopType::Restart)
+        .SetTarget(imageEffect.Id())
+        .OnComplete(std::move(onAnimationDone))
+        .Id();
 }
 
 eng::Routine EffectsUtil::ShakeOjectEffect(eng::Transform& t, float delay, float time, std::function<void()> onComplete) {

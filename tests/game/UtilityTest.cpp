@@ -6,6 +6,7 @@
 #include "game/utility/EffectsUtil.h"
 #include "game/utility/MakeSingleton.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 using VelvaneLib::EProz;
 
@@ -210,4 +211,25 @@ TEST(EProz, DelayedCallAimedAtADestroyedObjectIsHarmless) {
     t.Seconds(0.3f);
     EXPECT_TRUE(ran);  // the call still happens; its target just reads as gone
     EXPECT_FALSE(sawTarget);
+}
+
+TEST(EProz, CurvedMoveArrivesAndFlagsTheEnd) {
+    TestWorld t;
+    auto& badge = t.Make("badge").AddComponent<eng::RectTransform>();
+    badge.anchoredPosition = {100, 100};
+    EProz* e = EProz::INSTANCE();
+    e->MoveInSpline(badge, {100, 100}, true, 0.5f, 40.0f);  // to its own start
+    EXPECT_FALSE(e->isSplineFinish);
+    t.Seconds(0.3f);
+    EXPECT_FALSE(e->isSplineFinish);
+    t.Seconds(0.6f);
+    EXPECT_TRUE(e->isSplineFinish);
+    EXPECT_NEAR(glm::distance(badge.anchoredPosition, glm::vec2(100, 100)), 0.0f, 1e-3f);
+
+    e->MoveInSpline(badge, {300, 100}, true, 0.5f, 40.0f);
+    t.Seconds(0.45f);
+    EXPECT_GT(badge.anchoredPosition.y, 100.0f);  // bowed to the side on the way
+    t.Seconds(0.6f);
+    EXPECT_TRUE(e->isSplineFinish);
+    EXPECT_NEAR(glm::distance(badge.anchoredPosition, glm::vec2(300, 100)), 0.0f, 1e-2f);
 }
