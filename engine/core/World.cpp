@@ -116,6 +116,7 @@ void World::Step(float realSeconds) {
 
     for (auto& s : systems_) s->BeginFrame(*this);
     input.BeginFrame();
+    for (auto& s : systems_) s->AfterInput(*this);
 
     time.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, time.maximumDeltaTime);
     time.deltaTime = time.unscaledDeltaTime * time.timeScale;
