@@ -33,8 +33,8 @@ std::vector<std::string> Take(std::vector<std::string>& v) {
 }  // namespace
 
 TEST(Lifecycle, HooksRunInTheDocumentedOrder) {
+    std::vector<std::string> j;  // outlives the world, which still reports while it shuts down
     TestWorld t;
-    std::vector<std::string> j;
     t.world.time.fixedDeltaTime = 1.0f / 60.0f;  // exactly one fixed step a frame
     auto& obj = t.Make("a");
     obj.AddComponent<Journal>(&j, "a");
@@ -61,8 +61,8 @@ TEST(Lifecycle, HooksRunInTheDocumentedOrder) {
 }
 
 TEST(Lifecycle, AwakeRunsEvenWhenHiddenAndStartWaitsUntilShown) {
+    std::vector<std::string> j;  // outlives the world, which still reports while it shuts down
     TestWorld t;
-    std::vector<std::string> j;
     auto& parent = t.Make("p");
     parent.SetActive(false);
     auto& child = t.Make("c", &parent.transform());
@@ -96,9 +96,9 @@ TEST(Lifecycle, TemplateComponentsAwakeAfterTheWholeCopyIsBuilt) {
 }
 
 TEST(Lifecycle, RefReadsNullOnceItsTargetIsDestroyed) {
+    std::vector<std::string> journal;
     TestWorld t;
     auto& obj = t.Make("a");
-    std::vector<std::string> journal;
     auto& j = obj.AddComponent<Journal>(&journal, "a");
     eng::Ref<eng::SceneObject> objRef(&obj);
     eng::Ref<Journal> compRef(&j);
@@ -120,8 +120,8 @@ TEST(Lifecycle, RefReadsNullOnceItsTargetIsDestroyed) {
 }
 
 TEST(Lifecycle, DestroyingOneComponentKeepsTheRest) {
+    std::vector<std::string> j;  // outlives the world, which still reports while it shuts down
     TestWorld t;
-    std::vector<std::string> j;
     auto& obj = t.Make("a");
     auto& first = obj.AddComponent<Journal>(&j, "x");
     obj.AddComponent<Journal>(&j, "y");
@@ -137,8 +137,8 @@ TEST(Lifecycle, DestroyingOneComponentKeepsTheRest) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    std::vector<std::string> j;  // outlives the world, which still reports while it shuts down
     TestWorld t;
-    std::vector<std::string> j;
     struct Spawner : eng::Component {
         std::vector<std::string>* out;
         explicit Spawner(std::vector<std::string>* o) : out(o) {}
