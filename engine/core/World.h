@@ -1,7 +1,7 @@
 // World: one running game. Owns the scene, the clocks, input, routines, tweens, resources
 // and the preference store, and steps them all one frame at a time in a fixed order:
-//   input -> starts -> fixed steps due -> Update -> routines -> tweens -> LateUpdate
-//   -> end-of-frame routines -> destroy queue -> scene load -> store commit -> render.
+//   input -> after-input hooks -> starts -> fixed steps due -> Update -> routines -> tweens
+//   -> LateUpdate -> end-of-frame routines -> destroy queue -> scene load -> store commit -> render.
 // Backends (window, physics, renderer, audio) plug in as WorldSystems.
 #pragma once
 
@@ -28,7 +28,7 @@ class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
     virtual void BeginFrame(World&) {}            // before input is applied: pump platform events
-    virtual void AfterInput(World&) {}
+    virtual void AfterInput(World&) {}            // once this frame's input is applied: route presses to UI and colliders
     virtual void FixedStep(World&, float) {}      // after FixedUpdate: simulate and report contacts
     virtual void Render(World&) {}                // after the frame's logic
     virtual void OnPause(World&, bool /*paused*/) {}
