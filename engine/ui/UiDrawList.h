@@ -16,7 +16,7 @@ namespace eng {
 
 struct UiVertex {
     glm::vec2 position;  // window pixels
-    glm::vec2 uv;
+    glm::vec2 uv;        // (0, 0) is the texture's bottom-left corner, as on the screen
     glm::vec4 color;     // multiplied with the texture
 };
 
