@@ -26,7 +26,7 @@ public:
     void SetMaterial(MaterialPtr m);
 
     // The mesh's box in its own space (cached until the geometry changes) and the
-    // axis-aligned box around it in world space. Empty boxes at the origin without a mesh.
+    // axis-aligned box around it in world space. Without a mesh, an empty box at the object.
     const Bounds& localBounds() const;
     Bounds worldBounds() const;
 

@@ -17,8 +17,6 @@
 
 namespace eng {
 
-class Random;
-
 // A value picked at random between min and max for each new particle; one number fixes it.
 struct FloatRange {
     float min = 0.0f, max = 0.0f;
