@@ -1,7 +1,6 @@
 #include "engine/render/ImageCodec.h"
 
 #include <cstring>
-#include <fstream>
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -22,14 +21,6 @@ std::vector<uint8_t> EncodePng(const Texture& texture) {
     if (texture.width <= 0 || texture.height <= 0) return out;
     stbi_write_png_to_func(AppendBytes, &out, texture.width, texture.height, 4, texture.pixels.data(), texture.width * 4);
     return out;
-}
-
-bool WritePng(const Texture& texture, const std::filesystem::path& file) {
-    const std::vector<uint8_t> bytes = EncodePng(texture);
-    if (bytes.empty()) return false;
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 std::shared_ptr<Texture> DecodeImage(const uint8_t* data, size_t size) {

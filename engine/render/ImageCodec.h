@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -10,8 +9,8 @@
 
 namespace eng {
 
+// PNG bytes in memory; Texture::SavePng writes a file.
 std::vector<uint8_t> EncodePng(const Texture& texture);
-bool WritePng(const Texture& texture, const std::filesystem::path& file);
 // Null when the bytes are not an image stb can read (PNG, JPEG, BMP, TGA…).
 std::shared_ptr<Texture> DecodeImage(const uint8_t* data, size_t size);
 

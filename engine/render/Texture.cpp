@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <stb/stb_image_write.h>
+
+#include "engine/core/Log.h"
+
 namespace eng {
 namespace {
 
@@ -31,6 +35,19 @@ void Texture::SetPixel(int x, int y, glm::vec4 rgba) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     for (int c = 0; c < 4; ++c) pixels[at + static_cast<size_t>(c)] = ToByte(rgba[c]);
+}
+
+bool Texture::SavePng(const std::string& path) const {
+    const size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (width <= 0 || height <= 0 || pixels.size() != expected) {
+        Log("texture \"" + name + "\": no pixels to write to " + path);
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
+        Log("texture \"" + name + "\": cannot write " + path);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eng

@@ -7,8 +7,10 @@
 
 namespace {
 
-int allocations = 0;  // tests run on one thread
-int counting = 0;     // how many AllocationCount are alive
+// Per thread: GL drivers and the audio device allocate on threads of their own, which are
+// not the code under test.
+thread_local int allocations = 0;
+thread_local int counting = 0;  // how many AllocationCount are alive on this thread
 
 void* Allocate(std::size_t size) noexcept {
     if (counting > 0) ++allocations;

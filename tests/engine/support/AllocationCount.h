@@ -1,5 +1,5 @@
-// AllocationCount: counts the heap allocations made while one is alive, so that a test can
-// show a per-frame path allocates nothing. Works through a replaced global operator new.
+// AllocationCount: counts the heap allocations this thread makes while one is alive, so that
+// a test can show a per-frame path allocates nothing. Works through a replaced global operator new.
 #pragma once
 
 namespace test {

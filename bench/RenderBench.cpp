@@ -1,0 +1,108 @@
+// RenderBench: what the renderer costs offscreen. Re-uploading only the colours of a
+// 100,000-vertex mesh (dirt painting, every frame) against uploading the whole mesh again,
+// and whole frames of a simple scene at the game's 540x960 portrait size.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/GlMeshCache.h"
+#include "engine/backend/SdlWindow.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+
+namespace {
+
+// One offscreen window for the whole run; null (with the reason) where there is no GL.
+struct Offscreen {
+    eng::World world;
+    std::unique_ptr<eng::SdlWindow> window;
+    std::string why;
+
+    Offscreen() {
+        eng::WindowOptions options;
+        options.vsync = false;
+        window = eng::CreateWindowSystem(world, options, &why);
+    }
+};
+
+Offscreen& Shared() {
+    static Offscreen o;
+    return o;
+}
+
+// 317 x 317 vertices: just over 100,000.
+eng::MeshPtr PaintedMesh() { return eng::Primitives::Plane({1, 1}, 316, 316); }
+
+void Upload(benchmark::State& state, bool colorsOnly) {
+    Offscreen& o = Shared();
+    if (!o.window) {
+        state.SkipWithError(("no OpenGL context: " + o.why).c_str());
+        return;
+    }
+    eng::GlRenderer& renderer = o.window->renderer();
+    const eng::MeshPtr mesh = PaintedMesh();
+    renderer.meshes().Sync(mesh);
+    int frame = 0;
+    for (auto _ : state) {
+        mesh->colors[static_cast<size_t>(frame++) % mesh->colors.size()].r = 0.5f;
+        if (colorsOnly) {
+            mesh->ColorsChanged();
+        } else {
+            mesh->GeometryChanged();
+        }
+        benchmark::DoNotOptimize(renderer.meshes().Sync(mesh));
+        renderer.Finish();
+    }
+    state.counters["vertices"] = static_cast<double>(mesh->vertexCount());
+    state.SetItemsProcessed(state.iterations() * mesh->vertexCount());
+}
+
+void BM_UploadColoursOnly(benchmark::State& state) { Upload(state, true); }
+void BM_UploadWholeMesh(benchmark::State& state) { Upload(state, false); }
+BENCHMARK(BM_UploadColoursOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_UploadWholeMesh)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A dense sphere lit by the sun and the room, seen by one camera; with painting on, a
+// fifth of its vertex colours change every frame as a scrubbing finger would make them.
+void BM_SceneFrame(benchmark::State& state) {
+    Offscreen& o = Shared();
+    if (!o.window) {
+        state.SkipWithError(("no OpenGL context: " + o.why).c_str());
+        return;
+    }
+    const bool painting = state.range(0) != 0;
+    eng::World& world = o.world;
+    world.scene.Reset("bench");
+    eng::SceneObject& eye = world.scene.CreateObject("Camera");
+    eye.transform().SetPosition({0, 0, -3});
+    eye.AddComponent<eng::Camera>();
+    eng::Light& sun = world.scene.CreateObject("Sun").AddComponent<eng::Light>();
+    sun.transform().SetEulerAngles({40, 30, 0});
+    eng::Light& room = world.scene.CreateObject("Room").AddComponent<eng::Light>();
+    room.type = eng::LightType::Ambient;
+    room.intensity = 0.3f;
+    const eng::MeshPtr sphere = eng::Primitives::IcoSphere(1.0f, 6);
+    world.scene.CreateObject("Sphere").AddComponent<eng::MeshRenderer>(sphere, eng::Material::Make({0.9f, 0.6f, 0.4f, 1}));
+
+    eng::GlRenderer& renderer = o.window->renderer();
+    int frame = 0;
+    for (auto _ : state) {
+        if (painting) {
+            const float shade = static_cast<float>(frame % 2);
+            for (size_t i = static_cast<size_t>(frame % 5); i < sphere->colors.size(); i += 5) sphere->colors[i].r = shade;
+            sphere->ColorsChanged();
+        }
+        ++frame;
+        renderer.Draw(world);
+        renderer.Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["vertices"] = static_cast<double>(sphere->vertexCount());
+}
+BENCHMARK(BM_SceneFrame)->ArgName("painting")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include "engine/backend/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/GlMeshCache.h"
+#include "engine/backend/GlParticleBatch.h"
+#include "engine/backend/GlShader.h"
+#include "engine/backend/GlTextureCache.h"
+#include "engine/backend/GlUiBatch.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace eng {
+namespace {
+
+// Attribute locations are GlMeshCache's.
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* kFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uBlendByRed;
+uniform sampler2D uTexA;
+uniform sampler2D uTexB;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDirection[4];
+uniform vec3 uLightColor[4];
+out vec4 fragColor;
+void main() {
+    vec4 a = texture(uTexA, vUv);
+    vec4 b = texture(uTexB, vUv);
+    // With both textures the vertex colour is dirt painting's mask: red 0 shows _TexA (dirty),
+    // 1 shows _TexB (clean). Otherwise it tints, as the vertex colours of plain meshes do.
+    vec4 albedo = uColor * mix(a * vColor, mix(a, b, vColor.r), uBlendByRed);
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+    fragColor = vec4(albedo.rgb * light + uEmission, albedo.a);
+}
+)";
+
+static_assert(SceneLighting::kMaxDirectional == 4, "the mesh shader's light arrays hold 4");
+
+}  // namespace
+
+GlRenderer::GlRenderer(GlApi api) {
+    meshes_ = std::make_unique<GlMeshCache>();
+    textures_ = std::make_unique<GlTextureCache>();
+    particles_ = std::make_unique<GlParticleBatch>(api);
+    ui_ = std::make_unique<GlUiBatch>(api);
+    program_ = BuildProgram(api, "mesh", kVertex, kFragment);
+    ok_ = program_ && particles_->ok() && ui_->ok();
+    if (!ok_) return;
+    const auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
+    u_ = {at("uModel"),   at("uViewProjection"), at("uNormalMatrix"),   at("uColor"),
+          at("uEmission"), at("uBlendByRed"),    at("uTexA"),           at("uTexB"),
+          at("uAmbient"),  at("uLightCount"),    at("uLightDirection"), at("uLightColor")};
+    glUseProgram(program_);
+    glUniform1i(u_.texA, 0);
+    glUniform1i(u_.texB, 1);
+}
+
+GlRenderer::~GlRenderer() { glDeleteProgram(program_); }
+
+void GlRenderer::Draw(World& world) {
+    if (!ok_) return;
+    width_ = world.input.screenWidth;
+    height_ = world.input.screenHeight;
+    stats_ = {};
+    list_.Gather(world.scene);
+    if (list_.lighting.tooManyDirectional && !warnedLights_) {
+        Log("renderer: more than 4 directional lights; the later ones are left out");
+        warnedLights_ = true;
+    }
+    meshes_->ReleaseDead();
+    textures_->ReleaseDead();
+    particles_->BeginFrame();
+
+    // Whatever no camera covers is black rather than last frame's leftovers.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glUseProgram(program_);
+    SetLighting(list_.lighting);
+    for (const Camera* camera : list_.cameras) DrawCamera(*camera);
+
+    if (uiSource_)
+        if (const UiDrawList* ui = uiSource_(world)) {
+            glViewport(0, 0, width_, height_);
+            stats_.uiCommands = ui_->Draw(*ui, width_, height_, *textures_);
+        }
+
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !warnedGlError_) {
+        Log("renderer: OpenGL reported error " + std::to_string(error) + " while drawing a frame");
+        warnedGlError_ = true;
+    }
+}
+
+void GlRenderer::SetLighting(const SceneLighting& lighting) {
+    glUniform3fv(u_.ambient, 1, glm::value_ptr(lighting.ambient));
+    glUniform1i(u_.lightCount, lighting.directionalCount);
+    glUniform3fv(u_.lightDirection, SceneLighting::kMaxDirectional, glm::value_ptr(lighting.directions[0]));
+    glUniform3fv(u_.lightColor, SceneLighting::kMaxDirectional, glm::value_ptr(lighting.colors[0]));
+}
+
+void GlRenderer::DrawCamera(const Camera& camera) {
+    const glm::vec4 v = camera.viewport;
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const GLint x0 = static_cast<GLint>(std::lround(v.x * w)), y0 = static_cast<GLint>(std::lround(v.y * h));
+    const GLint x1 = static_cast<GLint>(std::lround((v.x + v.z) * w)), y1 = static_cast<GLint>(std::lround((v.y + v.w) * h));
+    if (x1 <= x0 || y1 <= y0) return;
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    // Clearing ignores the viewport; the scissor keeps it inside this camera's rectangle.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glDepthMask(GL_TRUE);
+    if (camera.clearColor) {
+        const glm::vec4& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    ++stats_.cameras;
+
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    const Transform& eye = camera.transform();
+    DrawMeshes(viewProjection, eye.position());
+
+    glEnable(GL_DEPTH_TEST);
+    for (const ParticleSystem* system : list_.particles) {
+        particles_->Draw(*system, viewProjection, eye.right(), eye.up(), *textures_);
+        stats_.particles += system->particleCount();
+    }
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 eye) {
+    glUseProgram(program_);
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // a second material drawn over the same mesh passes
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    transparent_.clear();
+    for (const MeshRenderer* renderer : list_.meshes)
+        for (const MaterialPtr& material : renderer->materials) {
+            if (!material) continue;
+            if (material->transparent) {
+                const glm::vec3 centre = renderer->worldBounds().center();
+                transparent_.push_back({glm::dot(centre - eye, centre - eye), renderer, material.get()});
+            } else {
+                DrawMesh(*renderer, *material);
+            }
+        }
+    if (transparent_.empty()) return;
+
+    // Far to near, so each one blends over what is behind it.
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Transparent& t : transparent_) DrawMesh(*t.renderer, *t.material);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material) {
+    const GlMeshCache::Buffers* buffers = meshes_->Sync(renderer.mesh);
+    if (!buffers) return;
+    const glm::mat4& model = renderer.transform().localToWorld();
+    const glm::mat3 linear(model);
+    const float determinant = glm::determinant(linear);
+    if (determinant == 0.0f) return;  // scaled flat to nothing
+    // A mirroring transform turns the triangles' winding around on screen, so what faces
+    // the camera winds the other way: swap which winding counts as the front.
+    glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(linear)));
+    glUniform4fv(u_.color, 1, glm::value_ptr(material.color));
+    const glm::vec3 emission = material.IsKeywordEnabled("_EMISSION") ? glm::vec3(material.emissionColor) : glm::vec3(0.0f);
+    glUniform3fv(u_.emission, 1, glm::value_ptr(emission));
+
+    const std::shared_ptr<const Texture>& a = material.GetTexture("_TexA");
+    const std::shared_ptr<const Texture>& b = material.GetTexture("_TexB");
+    glUniform1f(u_.blendByRed, a && b ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_->Get(a));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures_->Get(b));
+
+    glBindVertexArray(buffers->vertexArray);
+    glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++stats_.meshDraws;
+}
+
+bool GlRenderer::ReadFrame(Texture& out) const {
+    if (width_ <= 0 || height_ <= 0) return false;
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    out.width = width_;
+    out.height = height_;
+    out.pixels.resize(rowBytes * static_cast<size_t>(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    // GL reads rows from the bottom; textures keep them from the top.
+    for (size_t top = 0, bottom = static_cast<size_t>(height_) - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(out.pixels.begin() + static_cast<ptrdiff_t>(top * rowBytes),
+                         out.pixels.begin() + static_cast<ptrdiff_t>((top + 1) * rowBytes),
+                         out.pixels.begin() + static_cast<ptrdiff_t>(bottom * rowBytes));
+    // A framebuffer with an alpha channel holds whatever blending left there; a picture of
+    // the screen is opaque.
+    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    ++out.version;
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderer::Finish() const { glFinish(); }
+
+}  // namespace eng

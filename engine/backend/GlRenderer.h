@@ -1,0 +1,94 @@
+// GlRenderer: draws a world's scene with OpenGL ES 3.0 (or desktop GL 3.3) into the current
+// framebuffer. Each frame: every active camera in depth order into its viewport; in each,
+// opaque meshes, then transparent ones far to near, then particles; last the UI draw list
+// over the whole screen. It needs a current GL context: SdlWindow makes one and owns this.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/backend/GlApi.h"
+#include "engine/render/RenderList.h"
+
+namespace eng {
+
+class Camera;
+class GlMeshCache;
+class GlParticleBatch;
+class GlTextureCache;
+class GlUiBatch;
+class Material;
+class MeshRenderer;
+class World;
+struct Texture;
+struct UiDrawList;
+
+// Counts of the last frame drawn.
+struct RenderStats {
+    int cameras = 0;
+    int meshDraws = 0;
+    int particles = 0;
+    int uiCommands = 0;
+};
+
+class GlRenderer {
+public:
+    // The UI to draw after the 3D scene each frame, or null for none.
+    using UiSource = std::function<const UiDrawList*(World&)>;
+
+    explicit GlRenderer(GlApi api);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False when the shaders would not build (the log says why); Draw then does nothing.
+    bool ok() const { return ok_; }
+
+    // Draws the frame, sized world.input.screenWidth × screenHeight.
+    void Draw(World& world);
+    void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
+
+    // What the last Draw left in the framebuffer, rows from the top; false before any Draw.
+    bool ReadFrame(Texture& out) const;
+    // Waits until the GPU has finished everything asked of it (benchmarks measure with it).
+    void Finish() const;
+
+    const RenderStats& stats() const { return stats_; }
+    GlMeshCache& meshes() { return *meshes_; }
+
+private:
+    void DrawCamera(const Camera& camera);
+    void DrawMeshes(const glm::mat4& viewProjection, glm::vec3 eye);
+    void DrawMesh(const MeshRenderer& renderer, const Material& material);
+    void SetLighting(const SceneLighting& lighting);
+
+    bool ok_ = false;
+    std::unique_ptr<GlMeshCache> meshes_;
+    std::unique_ptr<GlTextureCache> textures_;
+    std::unique_ptr<GlParticleBatch> particles_;
+    std::unique_ptr<GlUiBatch> ui_;
+    UiSource uiSource_;
+
+    unsigned program_ = 0;
+    struct Uniforms {
+        int model, viewProjection, normalMatrix, color, emission, blendByRed, texA, texB;
+        int ambient, lightCount, lightDirection, lightColor;
+    } u_{};
+
+    RenderList list_;
+    struct Transparent {
+        float distance;
+        const MeshRenderer* renderer;
+        const Material* material;
+    };
+    std::vector<Transparent> transparent_;
+    RenderStats stats_;
+    int width_ = 0, height_ = 0;  // of the last frame
+    bool warnedLights_ = false;
+    bool warnedGlError_ = false;
+};
+
+}  // namespace eng
