@@ -25,26 +25,21 @@ double Shortest(float value) {
 
 ordered_json Vector(const glm::vec3& v) { return {{"x", Shortest(v.x)}, {"y", Shortest(v.y)}, {"z", Shortest(v.z)}}; }
 
-// The first thing wrong in the text; reading stops there.
-struct Problem {
-    std::string entry, text;
-};
-
 void OnlyKeys(const json& object, std::initializer_list<std::string_view> keys, const std::string& entry) {
     for (const auto& [key, value] : object.items())
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) throw Problem{entry + "." + key, "unknown key"};
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) throw DataFileProblem{entry + "." + key, "unknown key"};
 }
 
 const json& Field(const json& object, std::string_view key, const std::string& entry) {
     const auto it = object.find(key);
-    if (it == object.end()) throw Problem{entry, "missing"};
+    if (it == object.end()) throw DataFileProblem{entry, "missing"};
     return *it;
 }
 
 bool Flag(const json& record, std::string_view key, const std::string& at) {
     const std::string entry = at + "." + std::string(key);
     const json& v = Field(record, key, entry);
-    if (!v.is_boolean()) throw Problem{entry, "must be true or false"};
+    if (!v.is_boolean()) throw DataFileProblem{entry, "must be true or false"};
     return v.get<bool>();
 }
 
@@ -52,10 +47,10 @@ template <class Check>
 float Number(const json& object, std::string_view key, const std::string& at, Check check, const char* rule) {
     const std::string entry = at + "." + std::string(key);
     const json& v = Field(object, key, entry);
-    if (!v.is_number()) throw Problem{entry, "must be a number"};
+    if (!v.is_number()) throw DataFileProblem{entry, "must be a number"};
     const float f = static_cast<float>(v.get<double>());
-    if (!std::isfinite(f)) throw Problem{entry, "must be a finite number"};
-    if (!check(f)) throw Problem{entry, rule};
+    if (!std::isfinite(f)) throw DataFileProblem{entry, "must be a finite number"};
+    if (!check(f)) throw DataFileProblem{entry, rule};
     return f;
 }
 float Number(const json& object, std::string_view key, const std::string& at) {
@@ -68,7 +63,7 @@ float Positive(const json& object, std::string_view key, const std::string& at) 
 const json& Object(const json& record, std::string_view key, const std::string& at, std::initializer_list<std::string_view> keys) {
     const std::string entry = at + "." + std::string(key);
     const json& v = Field(record, key, entry);
-    if (!v.is_object()) throw Problem{entry, "must be an object"};
+    if (!v.is_object()) throw DataFileProblem{entry, "must be an object"};
     OnlyKeys(v, keys, entry);
     return v;
 }
@@ -89,15 +84,15 @@ glm::vec4 ReadColour(const json& record, const std::string& at) {
 CHORES_TASK ReadKind(const json& record, const std::string& at) {
     const std::string entry = at + ".tsk";
     const json& v = Field(record, "tsk", entry);
-    if (!v.is_number_integer()) throw Problem{entry, "must be a whole number (a chore kind)"};
+    if (!v.is_number_integer()) throw DataFileProblem{entry, "must be a whole number (a chore kind)"};
     const std::optional<CHORES_TASK> kind = ChoreTaskFromValue(v.get<int64_t>());
-    if (!kind) throw Problem{entry, v.dump() + " is not a chore kind (0 to 45)"};
+    if (!kind) throw DataFileProblem{entry, v.dump() + " is not a chore kind (0 to 45)"};
     return *kind;
 }
 
 // Field by field in the record's order, so the problem reported is the first in the file.
 CamProperties ReadRecord(const json& record, const std::string& at) {
-    if (!record.is_object()) throw Problem{at, "must be an object"};
+    if (!record.is_object()) throw DataFileProblem{at, "must be an object"};
     OnlyKeys(record, {"IsInEffect", "camPos", "camEulers", "dirEuler", "tsk", "camFOV", "nearClip", "farClip", "camOrthSize",
                       "lightIntensity", "isPersp", "CameraColor"},
              at);
@@ -117,11 +112,6 @@ CamProperties ReadRecord(const json& record, const std::string& at) {
     return r;
 }
 
-std::string ParseProblem(const json::parse_error& e) {
-    std::string what = e.what();
-    const size_t tag = what.find("] ");
-    return tag == std::string::npos ? what : what.substr(tag + 2);
-}
 
 }  // namespace
 
@@ -152,18 +142,18 @@ std::string CamPropInfoToJson(const CamPropInfo& info) {
 std::string CamPropInfoFromJson(std::string_view text, std::string_view sourceName, CamPropInfo& into) {
     try {
         const json document = json::parse(text);
-        if (!document.is_object()) throw Problem{"", "must be an object with the key \"mCamInfo\""};
+        if (!document.is_object()) throw DataFileProblem{"", "must be an object with the key \"mCamInfo\""};
         for (const auto& [key, value] : document.items())
-            if (key != "mCamInfo") throw Problem{key, "unknown key"};
+            if (key != "mCamInfo") throw DataFileProblem{key, "unknown key"};
         const json& list = Field(document, "mCamInfo", "mCamInfo");
-        if (!list.is_array()) throw Problem{"mCamInfo", "must be a list of camera records"};
+        if (!list.is_array()) throw DataFileProblem{"mCamInfo", "must be a list of camera records"};
         CamPropInfo read;
         for (size_t i = 0; i < list.size(); ++i) read.mCamInfo.push_back(ReadRecord(list[i], "mCamInfo[" + std::to_string(i) + "]"));
         into = std::move(read);
         return {};
     } catch (const json::parse_error& e) {
-        return DataFileError(sourceName, "", ParseProblem(e));
-    } catch (const Problem& p) {
-        return DataFileError(sourceName, p.entry, p.text);
+        return DataFileError(sourceName, "", JsonParseProblem(e.what()));
+    } catch (const DataFileProblem& p) {
+        return DataFileError(sourceName, p.entry, p.problem);
     }
 }

@@ -77,13 +77,6 @@ std::string Assign(std::string_view name, const json& value, Values& values) {
     return "unknown setting";
 }
 
-// nlohmann's message without its "[json.exception...] " tag.
-std::string ParseProblem(const json::parse_error& e) {
-    std::string what = e.what();
-    const size_t tag = what.find("] ");
-    return tag == std::string::npos ? what : what.substr(tag + 2);
-}
-
 }  // namespace
 
 std::string LoadRemoteVariables(std::string_view text, std::string_view fileName, RemoteVariables& into) {
@@ -91,7 +84,7 @@ std::string LoadRemoteVariables(std::string_view text, std::string_view fileName
     try {
         document = json::parse(text);
     } catch (const json::parse_error& e) {
-        return DataFileError(fileName, "", ParseProblem(e));
+        return DataFileError(fileName, "", JsonParseProblem(e.what()));
     }
     if (!document.is_object()) return DataFileError(fileName, "", "must be an object of settings by name");
     Values values(into);

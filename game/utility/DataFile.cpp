@@ -9,6 +9,11 @@ std::string DataFileError(std::string_view file, std::string_view entry, std::st
     return line.append(": ").append(problem);
 }
 
+std::string JsonParseProblem(std::string_view parserMessage) {
+    const size_t tag = parserMessage.find("] ");
+    return std::string(tag == std::string_view::npos ? parserMessage : parserMessage.substr(tag + 2));
+}
+
 std::optional<std::string> ReadDataFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
