@@ -22,22 +22,22 @@ int WholeAmount(double value) {
 int CoinsAndKeys::Coins() const { return SavedKeys::Money.Get(); }
 
 void CoinsAndKeys::Coins(int value) {
-    Roll(Coins(), value, kCoinRollSeconds, &CoinsAndKeys::AnimateCoinAmount);
+    Roll(Coins(), value, kCoinRollSeconds, [this](double v) { AnimateCoinAmount(v); });
     SavedKeys::Money.Set(value);
 }
 
 int CoinsAndKeys::Keys() const { return SavedKeys::Keys.Get(); }
 
 void CoinsAndKeys::Keys(int value) {
-    Roll(Keys(), value, kKeyRollSeconds, &CoinsAndKeys::AnimateKeysAmount);
+    Roll(Keys(), value, kKeyRollSeconds, [this](double v) { AnimateKeysAmount(v); });
     SavedKeys::Keys.Set(value);
 }
 
 // The roll runs on a 0..1 fraction and works the amount out in double, so it ends on the
 // exact new amount however large (a float cannot hold every amount above 2^24). It dies
 // with this component, and a later write does not stop an earlier roll.
-void CoinsAndKeys::Roll(int from, int to, float seconds, void (CoinsAndKeys::*step)(double)) {
-    world().tweens.To(0.0f, 1.0f, seconds, [this, from, to, step](float t) { (this->*step)(from + (static_cast<double>(to) - from) * t); })
+void CoinsAndKeys::Roll(int from, int to, float seconds, std::function<void(double)> step) {
+    world().tweens.To(0.0f, 1.0f, seconds, [from, to, step](float t) { step(from + (static_cast<double>(to) - from) * t); })
         .SetTarget(Id());
 }
 

@@ -40,5 +40,5 @@ public:
     static int32_t SaturatingAdd(int32_t a, int32_t b);
 
 private:
-    void Roll(int from, int to, float seconds, void (CoinsAndKeys::*step)(double));
+    void Roll(int from, int to, float seconds, std::function<void(double)> step);
 };
