@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PublisherServices.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/utility/DataFile.h"
 
@@ -113,4 +114,8 @@ bool ApplyRemoteSetting(RemoteVariables& into, std::string_view name, const std:
     }
     values.CopyTo(into);
     return true;
+}
+
+void ApplyRemoteSettings(RemoteVariables& into, const eng::PublisherServices& publisher) {
+    for (const std::string_view name : kNames) ApplyRemoteSetting(into, name, publisher.GetRemoteSetting(name));
 }

@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+class PublisherServices;
+}
 class RemoteVariables;
 
 // The error line (file, entry, problem), or empty when the file was good and applied.
@@ -26,3 +29,5 @@ std::span<const std::string_view> RemoteSettingNames();
 // Applies the remote text of setting `name`: true when it was applied. No text (the setting
 // was not delivered) and names that are not ours leave everything as it was, silently.
 bool ApplyRemoteSetting(RemoteVariables& into, std::string_view name, const std::optional<std::string>& jsonText);
+// Every setting the publisher's services deliver; for when they report themselves started.
+void ApplyRemoteSettings(RemoteVariables& into, const eng::PublisherServices& publisher);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "TestWorld.h"
+#include "engine/platform/PublisherServices.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/settings/RemoteVariablesJson.h"
 
@@ -115,6 +116,20 @@ TEST(RemoteVariables, RemoteSettingsApplyOrAreIgnoredWithALogLine) {
     EXPECT_EQ(log.Count("remote setting"), 3);
     EXPECT_EQ(r.GiftRewardsMultiplier, "2,4");
     EXPECT_EQ(r.FailStateTimer, 30.0f);
+}
+
+TEST(RemoteVariables, EverySettingThePublisherDelivers) {
+    TestWorld t;
+    RemoteVariables& r = *RemoteVariables::Instance();
+    eng::FakePublisherServices publisher;
+    publisher.remoteSettings = {{"IsHygieneEnabled", "false"}, {"GetMoreKeys", "\"5\""}, {"privacyPolicy", "{}"}};
+    ApplyRemoteSettings(r, publisher);  // not started: nothing delivered yet
+    EXPECT_TRUE(r.IsHygieneEnabled);
+    publisher.Start();
+    ApplyRemoteSettings(r, publisher);
+    EXPECT_FALSE(r.IsHygieneEnabled);
+    EXPECT_EQ(r.MoreKeysByVideo(), 5);
+    EXPECT_EQ(r.PleaseMomMultiplier, "3,5");  // not delivered: unchanged
 }
 
 TEST(RemoteVariables, ShippedFileLoads) {
