@@ -1,0 +1,95 @@
+// SavedKey<T>: one entry of the saved progress, with its type and default. Every read and
+// write of the game's progress goes through one of these (SavedKeys lists them all), so each
+// key is always read with the type it is written with and a missing key reads as its default.
+// Values live in the running world's preference store; booleans are stored as 1 and 0.
+//
+//   SavedKeys::CurrLevel.Get();
+//   SavedKeys::IsMyItemUpgraded("DishWashSystem").Set(true);
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/chores/CHORES_TASK.h"
+
+template <class T>  // int32_t, float, bool or std::string
+class SavedKey {
+public:
+    SavedKey(std::string key, T defaultValue) : key_(std::move(key)), default_(std::move(defaultValue)) {}
+
+    const std::string& Key() const { return key_; }
+    const T& Default() const { return default_; }
+    T Get() const;  // a stored bool is true when its int is not 0
+    void Set(const T& value) const;
+    bool HasKey() const;
+    void DeleteKey() const;
+
+private:
+    std::string key_;
+    T default_;
+};
+
+// A key whose presence is the whole story ("the hint was shown"): written once with 1.
+class PresenceKey {
+public:
+    explicit PresenceKey(std::string key) : key_(std::move(key)) {}
+    const std::string& Key() const { return key_; }
+    bool HasKey() const;
+    void Mark() const;
+    void DeleteKey() const;
+
+private:
+    std::string key_;
+};
+
+// A moment kept as text; reads as the world clock's "now" when absent or unreadable.
+class DateKey {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+    explicit DateKey(std::string key) : key_(std::move(key)) {}
+    const std::string& Key() const { return key_; }
+    TimePoint Get() const;
+    void Set(TimePoint when) const;
+    bool HasKey() const;
+
+private:
+    std::string key_;
+};
+
+// An index into a list whose length the owner knows: a value outside 0..count-1 is stored,
+// and read, as 0, so the list cycles and a shorter list never sees a stale index.
+class CyclicIndexKey {
+public:
+    explicit CyclicIndexKey(std::string key) : key_(std::move(key)) {}
+    const std::string& Key() const { return key_; }
+    int32_t Get(int32_t count) const;
+    void Set(int32_t value, int32_t count) const;
+
+private:
+    std::string key_;
+};
+
+// A family of keys made of a prefix and a suffix without separator: the enumeration name of
+// a chore kind, a class, item or costume name, or a decimal index, in the order of Parts.
+void AppendKeySuffix(std::string& key, CHORES_TASK task);
+void AppendKeySuffix(std::string& key, std::string_view name);
+void AppendKeySuffix(std::string& key, int index);
+
+template <class T, class... Parts>
+class KeyFamily {
+public:
+    KeyFamily(std::string prefix, T defaultValue) : prefix_(std::move(prefix)), default_(std::move(defaultValue)) {}
+
+    SavedKey<T> operator()(Parts... parts) const {
+        std::string key = prefix_;
+        (AppendKeySuffix(key, parts), ...);
+        return SavedKey<T>(std::move(key), default_);
+    }
+    const std::string& Prefix() const { return prefix_; }
+
+private:
+    std::string prefix_;
+    T default_;
+};

@@ -1,0 +1,5 @@
+#include "game/SavedKeys.h"
+
+#include "engine/core/World.h"
+
+void SavedKeys::DeleteAll() { eng::World::Current().prefs().DeleteAll(); }

@@ -1,0 +1,44 @@
+#include "game/chores/ChoreManager.h"
+
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "game/SavedKeys.h"
+#include "game/chores/ChoreHost.h"
+
+void ChoreManager::Init() { levelNo = SavedKeys::CurrLevel.Get(); }
+
+void ChoreManager::CreateSetOfChore() {
+    levelNo = SavedKeys::CurrLevel.Get();
+    BuildSetFrom(levelNo);
+}
+
+void ChoreManager::CreateSetOfChoreForDebug(int choreNumber) {
+    levelNo = SavedKeys::CurrLevel.Get();
+    BuildSetFrom(choreNumber);
+}
+
+void ChoreManager::BuildSetFrom(int position) {
+    myChoreList.clear();
+    if (ChoreOrder.empty()) {
+        eng::Log("no chore set: the chore rotation is empty");
+        return;
+    }
+    // Wide and never negative, so a damaged stored level or one near the int limit still
+    // lands inside the rotation.
+    const int64_t n = static_cast<int64_t>(ChoreOrder.size());
+    for (int i = 0; i < kChoresPerSet; ++i) {
+        const int64_t at = ((static_cast<int64_t>(position) + i) % n + n) % n;
+        myChoreList.push_back(static_cast<int>(ChoreOrder[static_cast<size_t>(at)]));
+    }
+    ChoreHost& host = *ChoreHost::Instance();
+    for (int i = 0; i < kChoresPerSet; ++i) host.setChoreStatus(i, false);
+}
+
+int ChoreManager::getChoreNo(int chore) const {
+    if (chore < 0 || static_cast<size_t>(chore) >= myChoreList.size()) {
+        eng::Log("the chore set has no chore " + std::to_string(chore));
+        return static_cast<int>(CHORES_TASK::NONE);
+    }
+    return myChoreList[static_cast<size_t>(chore)];
+}
