@@ -22,6 +22,9 @@ std::string UsageText() {
            "  --seconds S        stop after S seconds of game time\n"
            "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
            "  --seed N           seed of the game's random numbers (default 1)\n"
+           "  --sandbox          open the developer sandbox scene\n"
+           "  --screenshot FILE  write a PNG of the screen to FILE and stop (with --at)\n"
+           "  --at S             game seconds after the start to take the screenshot (default 0)\n"
            "  --ad-fill F        share of advert requests that get an advert, 0 to 1 (default 1)\n"
            "  --ad-seconds S     length of a simulated advert (default 5)\n"
            "  --ad-fail MODE     none, or show-error: every advert fails to show\n"
@@ -66,6 +69,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) return fail("--seed needs a number");
             if (!ParseNumber(v, n)) return fail("--seed: '" + std::string(v) + "' is not a whole number");
             o.seed = n;
+        } else if (arg == "--sandbox") {
+            o.sandbox = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            o.screenshotFile = v;
+        } else if (arg == "--at") {
+            double s = 0;
+            if (!value(v)) return fail("--at needs a number of seconds");
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail("--at: '" + std::string(v) + "' is not a number of seconds");
+            o.screenshotAt = s;
         } else if (arg == "--ad-fill") {
             double f = 0;
             if (!value(v)) return fail("--ad-fill needs a share from 0 to 1");
@@ -85,5 +98,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             return fail("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (o.screenshotFile.empty() && o.screenshotAt != 0.0) return fail("--at goes with --screenshot");
+    if (!o.screenshotFile.empty() && o.headless) return fail("--screenshot needs a window (leave out --headless; SDL_VIDEODRIVER=offscreen works without a display)");
     return result;
 }

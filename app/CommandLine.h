@@ -16,6 +16,9 @@ struct AppOptions {
     std::string dataDir;            // empty: the user's data folder
     uint64_t seed = 1;
     eng::SimulatedAdsOptions ads;   // how the simulated adverts behave
+    bool sandbox = false;           // the developer scene instead of the game
+    std::string screenshotFile;     // write a picture of the screen here, then stop
+    double screenshotAt = 0.0;      // game seconds after the start
 };
 
 struct ParsedCommandLine {

@@ -1,13 +1,18 @@
-// scrubbo: the game's executable. Parses the command line, builds the world and runs it.
+// scrubbo: the game's executable. Parses the command line, builds the world with its
+// backends and runs it: in a window in real time, or headless on a stepped clock.
 #include <chrono>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
-#include "engine/core/DataDir.h"
-#include "engine/core/PrefsFile.h"
+#include "content/sandbox/Sandbox.h"
+#include "engine/backend/EngineSystems.h"
 #include "engine/backend/SdlPlatform.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/Log.h"
+#include "engine/core/PrefsFile.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture.h"
 #include "game/utility/DataManager.h"
 
 namespace {
@@ -15,14 +20,50 @@ namespace {
 constexpr int kDefaultHeadlessFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
+using Clock = std::chrono::steady_clock;
+
+// How many frames the run is limited to, if it is.
+std::optional<int64_t> FrameLimit(const AppOptions& options) {
+    if (options.seconds) return static_cast<int64_t>(*options.seconds / kFrameSeconds + 0.5);
+    if (options.frames) return *options.frames;
+    return std::nullopt;
+}
+
 int RunHeadless(eng::World& world, const AppOptions& options) {
-    int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    if (options.seconds) frames = static_cast<int>(*options.seconds / kFrameSeconds + 0.5);
+    const int64_t frames = FrameLimit(options).value_or(kDefaultHeadlessFrames);
     FrameStats stats;
-    for (int i = 0; i < frames && !world.quitRequested(); ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    for (int64_t i = 0; i < frames && !world.quitRequested(); ++i) {
+        const auto start = Clock::now();
         world.Step(kFrameSeconds);
-        stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        stats.Add(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::printf("%s\n", stats.Summary(world.time.time, world.scene.objectCount()).c_str());
+    return 0;
+}
+
+// Steps on the stepped clock up to the moment asked for, so a picture is the same on every
+// machine, then saves what the window shows.
+int RunScreenshot(eng::World& world, eng::SdlWindow& window, const AppOptions& options) {
+    while (world.time.time + 1e-9 < options.screenshotAt && !world.quitRequested()) world.Step(kFrameSeconds);
+    const auto shot = window.Capture(world);
+    if (!shot || !shot->SavePng(options.screenshotFile)) {
+        std::fprintf(stderr, "scrubbo: could not write the screenshot %s\n", options.screenshotFile.c_str());
+        return 1;
+    }
+    std::printf("screenshot: %s (%dx%d) at %.2f s\n", options.screenshotFile.c_str(), shot->width, shot->height,
+                world.time.time);
+    return 0;
+}
+
+int RunWindowed(eng::World& world, const AppOptions& options) {
+    const std::optional<int64_t> limit = FrameLimit(options);
+    FrameStats stats;
+    auto last = Clock::now();
+    for (int64_t i = 0; (!limit || i < *limit) && !world.quitRequested(); ++i) {
+        const auto now = Clock::now();
+        world.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        stats.Add(std::chrono::duration<double>(Clock::now() - now).count());
     }
     std::printf("%s\n", stats.Summary(world.time.time, world.scene.objectCount()).c_str());
     return 0;
@@ -41,9 +82,22 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    const std::filesystem::path dataDir = options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
     eng::World world(eng::WorldConfig{options.seed, eng::OpenPrefsFile(dataDir / eng::kPrefsFileName), nullptr});
     DataManager::Use(&world.prefs());
     eng::InstallDesktopPlatform(world, {dataDir, SCRUBBO_ASSETS_DIR, options.ads, std::nullopt});
-    return RunHeadless(world, options);
+    eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
+    if (!options.screenshotFile.empty() && !window) {
+        std::fprintf(stderr, "scrubbo: a screenshot needs a window, and none could be opened\n");
+        return 1;
+    }
+
+    sandbox::Register(world.resources);
+    // Until the home scene is built, a window opens on the sandbox.
+    if (options.sandbox || window) world.LoadScene(sandbox::kSceneName);
+
+    if (!options.screenshotFile.empty()) return RunScreenshot(world, *window, options);
+    return window ? RunWindowed(world, options) : RunHeadless(world, options);
 }

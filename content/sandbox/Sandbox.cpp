@@ -1,0 +1,176 @@
+#include "content/sandbox/Sandbox.h"
+
+#include <cstdio>
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+
+namespace sandbox {
+namespace {
+
+constexpr glm::vec4 kDirt{0.42f, 0.30f, 0.16f, 1.0f};
+constexpr glm::vec4 kClean{0.55f, 0.80f, 1.0f, 1.0f};
+constexpr float kBrushRadius = 0.22f;  // local units of the ball
+constexpr float kRubPerSecond = 6.0f;  // how fast dirt comes off under the brush
+
+// Rubs the ball under the finger clean and shows how much of it is clean.
+class Rubber : public eng::Component {
+public:
+    eng::Ref<eng::MeshRenderer> ball;
+    eng::Ref<eng::Text> label;
+    eng::Ref<eng::ParticleSystem> sparkle;
+
+    void Start() override { ShowProgress(); }
+
+    void Update() override {
+        const eng::Input& in = world().input;
+        eng::Camera* cam = eng::Camera::main();
+        sinceSparkle_ += world().time.deltaTime;
+        if (!in.pointerHeld() || !cam || !ball) return;
+        eng::RaycastHit hit;
+        if (!eng::Physics::Raycast(cam->ScreenPointToRay(in.pointerPosition()), 100.0f, eng::Physics::kAllLayers, &hit))
+            return;
+        if (hit.sceneObject != &ball->sceneObject()) return;
+        Rub(ball->transform().InverseTransformPoint(hit.point));
+        if (sparkle && sinceSparkle_ >= 1.0f) {  // one sparkle a second at most
+            sparkle->transform().SetPosition(hit.point);
+            sparkle->Play();
+            sinceSparkle_ = 0.0f;
+        }
+        ShowProgress();
+    }
+
+    void Reset() {
+        eng::Mesh& mesh = *ball->mesh;
+        for (glm::vec4& c : mesh.colors) c = glm::vec4(0, 0, 0, 1);
+        mesh.ColorsChanged();
+        ShowProgress();
+    }
+
+private:
+    void Rub(const glm::vec3& at) {
+        eng::Mesh& mesh = *ball->mesh;
+        const float amount = kRubPerSecond * world().time.deltaTime;
+        bool changed = false;
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            if (glm::distance(mesh.positions[i], at) > kBrushRadius || mesh.colors[i].r >= 1.0f) continue;
+            mesh.colors[i].r = glm::min(1.0f, mesh.colors[i].r + amount);
+            changed = true;
+        }
+        if (changed) mesh.ColorsChanged();
+    }
+
+    void ShowProgress() {
+        if (!label || !ball) return;
+        const eng::Mesh& mesh = *ball->mesh;
+        size_t clean = 0;
+        for (const glm::vec4& c : mesh.colors) clean += c.r >= 0.99f ? 1 : 0;
+        char text[64];
+        std::snprintf(text, sizeof text, "Clean: %d%%",
+                      static_cast<int>(100.0 * static_cast<double>(clean) / static_cast<double>(mesh.colors.size())));
+        label->text = text;
+    }
+
+    float sinceSparkle_ = 1.0f;
+};
+
+eng::RectTransform& Element(eng::World& w, const char* name, eng::Transform& parent, glm::vec2 anchor, glm::vec2 at,
+                            glm::vec2 size) {
+    auto& rt = w.scene.CreateObject(name, &parent).AddComponent<eng::RectTransform>();
+    rt.AnchorAt(anchor, size);
+    rt.anchoredPosition = at;
+    return rt;
+}
+
+void Build(eng::World& w) {
+    eng::Scene& scene = w.scene;
+
+    auto& camObj = scene.CreateObject("Main Camera");
+    camObj.SetTag("MainCamera");
+    camObj.transform().SetPosition({0, 0, -4});
+    auto& cam = camObj.AddComponent<eng::Camera>();
+    cam.backgroundColor = {0.93f, 0.90f, 0.84f, 1.0f};
+
+    auto& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({40, 30, 0});
+    sun.AddComponent<eng::Light>().intensity = 0.8f;
+    auto& ambient = scene.CreateObject("Ambient").AddComponent<eng::Light>();
+    ambient.type = eng::LightType::Ambient;
+    ambient.intensity = 0.35f;
+
+    // Dirt lives in the vertex colours' red channel: 0 dirty, 1 clean; the two textures are
+    // the dirty and the clean look, blended by it.
+    eng::MeshPtr mesh = eng::Primitives::IcoSphere(1.0f, 5);
+    for (glm::vec4& c : mesh->colors) c = glm::vec4(0, 0, 0, 1);
+    mesh->ColorsChanged();
+    auto material = eng::Material::Make();
+    material->SetTexture("_TexA", eng::Texture::Make("dirt", 1, 1, kDirt));
+    material->SetTexture("_TexB", eng::Texture::Make("clean", 1, 1, kClean));
+    auto& ballObj = scene.CreateObject("Ball");
+    auto& renderer = ballObj.AddComponent<eng::MeshRenderer>(mesh, material);
+    ballObj.AddComponent<eng::MeshCollider>().SetMesh(mesh);
+
+    auto& sparkleObj = scene.CreateObject("Sparkle");
+    auto& sparkle = sparkleObj.AddComponent<eng::ParticleSystem>();
+    sparkle.playOnAwake = false;
+    sparkle.looping = false;
+    sparkle.duration = 0.3f;
+    sparkle.rateOverTime = 0.0f;
+    sparkle.bursts = {{0.0f, 24}};
+    sparkle.shape = eng::ParticleShape::Sphere;
+    sparkle.radius = 0.05f;
+    sparkle.startSpeed = {0.6f, 1.6f};
+    sparkle.startLifetime = {0.4f, 0.8f};
+    sparkle.startSize = {0.04f, 0.09f};
+    sparkle.startColor = {{1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+
+    auto& canvasObj = scene.CreateObject("Canvas");
+    canvasObj.AddComponent<eng::Canvas>();
+    canvasObj.AddComponent<eng::RectTransform>().StretchToParent();
+    eng::Transform& ui = canvasObj.transform();
+
+    auto& title = Element(w, "Progress", ui, {0.5f, 1.0f}, {0, -120}, {900, 140}).sceneObject().AddComponent<eng::Text>();
+    title.fontSize = 90.0f;
+    title.alignment = eng::UiAlign::Center;
+    title.color = {0.2f, 0.16f, 0.12f, 1.0f};
+
+    auto& buttonRect = Element(w, "Reset", ui, {0.5f, 0.0f}, {0, 160}, {520, 170});
+    auto& panel = buttonRect.sceneObject().AddComponent<eng::Image>();
+    panel.sprite = eng::Sprites::RoundedPanel();
+    panel.type = eng::Image::Type::Sliced;
+    panel.color = {0.98f, 0.62f, 0.25f, 1.0f};
+    panel.raycastTarget = true;
+    auto& button = buttonRect.sceneObject().AddComponent<eng::Button>();
+    auto& label = Element(w, "Label", buttonRect.transform(), {0.5f, 0.5f}, {0, 0}, {520, 170}).sceneObject().AddComponent<eng::Text>();
+    label.text = "Make it dirty";
+    label.fontSize = 64.0f;
+    label.alignment = eng::UiAlign::Center;
+    label.color = {1, 1, 1, 1};
+
+    auto& rubber = scene.CreateObject("Rubber").AddComponent<Rubber>();
+    rubber.ball = &renderer;
+    rubber.label = &title;
+    rubber.sparkle = &sparkle;
+    const eng::Ref<Rubber> rubberRef(&rubber);
+    button.onClick.Add([rubberRef] {
+        if (rubberRef) rubberRef->Reset();
+    });
+}
+
+}  // namespace
+
+void Register(eng::Resources& resources) { resources.RegisterScene(kSceneName, Build); }
+
+}  // namespace sandbox
