@@ -13,6 +13,7 @@
 #include "engine/core/PrefsFile.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/AdOverlay.h"
 #include "game/utility/DataManager.h"
 
 namespace {
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     DataManager::Use(&world.prefs());
     eng::InstallDesktopPlatform(world, {dataDir, SCRUBBO_ASSETS_DIR, options.ads, std::nullopt});
     eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
+    eng::CreateAdOverlay(world);
     if (!options.screenshotFile.empty() && !window) {
         std::fprintf(stderr, "scrubbo: a screenshot needs a window, and none could be opened\n");
         return 1;
