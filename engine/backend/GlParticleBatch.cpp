@@ -32,21 +32,12 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
-)";
-
 constexpr int kFirstCapacity = 1024;
 
 }  // namespace
 
 GlParticleBatch::GlParticleBatch(GlApi api) {
-    program_ = BuildProgram(api, "particles", kVertex, kFragment);
+    program_ = BuildProgram(api, "particles", kVertex, kTintedTextureFragment);
     if (!program_) return;
     viewProjection_ = glGetUniformLocation(program_, "uViewProjection");
     right_ = glGetUniformLocation(program_, "uRight");

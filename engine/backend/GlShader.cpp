@@ -65,4 +65,13 @@ GLuint BuildProgram(GlApi api, const char* name, const char* vertexSource, const
     return program;
 }
 
+const char* const kTintedTextureFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
 }  // namespace eng

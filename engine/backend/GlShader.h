@@ -9,6 +9,9 @@
 namespace eng {
 
 // The linked program, or 0 after logging what the driver said.
+// The fragment stage of flat textured things (particles, the UI): texture times vertex colour.
+extern const char* const kTintedTextureFragment;
+
 GLuint BuildProgram(GlApi api, const char* name, const char* vertexSource, const char* fragmentSource);
 
 }  // namespace eng

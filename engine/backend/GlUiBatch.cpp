@@ -27,15 +27,6 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
-)";
-
 void Attribute(GLuint location, GLint components, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
@@ -44,7 +35,7 @@ void Attribute(GLuint location, GLint components, size_t offset) {
 }  // namespace
 
 GlUiBatch::GlUiBatch(GlApi api) {
-    program_ = BuildProgram(api, "ui", kVertex, kFragment);
+    program_ = BuildProgram(api, "ui", kVertex, kTintedTextureFragment);
     if (!program_) return;
     screenSize_ = glGetUniformLocation(program_, "uScreenSize");
     texture_ = glGetUniformLocation(program_, "uTexture");
