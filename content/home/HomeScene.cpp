@@ -31,10 +31,10 @@ constexpr glm::vec3 kChildAt{-0.6f, kFloorY, 1.2f};
 eng::Camera& MainCamera(eng::Transform& pivot) {
     eng::SceneObject& obj = pivot.sceneObject().scene().CreateObject("Main Camera", &pivot);
     obj.SetTag("MainCamera");
-    obj.transform().SetLocalPosition({0, 1.55f, -4.3f});
-    obj.transform().LookAt({0, 0.75f, 1.6f});
+    obj.transform().SetLocalPosition({0, 1.7f, -5.0f});
+    obj.transform().LookAt({0, 0.8f, 1.6f});
     auto& cam = obj.AddComponent<eng::Camera>();
-    cam.fieldOfView = 45.0f;
+    cam.fieldOfView = 48.0f;
     cam.nearClipPlane = 0.1f;
     cam.farClipPlane = 50.0f;
     cam.backgroundColor = kBackground;

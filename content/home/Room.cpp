@@ -26,8 +26,8 @@ constexpr glm::vec4 kRugBorder{1.0f, 0.86f, 0.60f, 1};
 
 constexpr float kHalfWidth = 1.75f;  // side walls; the mother walks off through the right one
 constexpr float kBackZ = 3.2f;
-constexpr float kFrontZ = -1.5f;
-constexpr float kWallHeight = 4.0f;
+constexpr float kFrontZ = -4.0f;
+constexpr float kWallHeight = 5.0f;
 
 void Walls(eng::Transform& room) {
     const float depth = kBackZ - kFrontZ;
@@ -52,6 +52,15 @@ void Window(eng::Transform& room, glm::vec3 centre, glm::vec2 size) {
     Slab(w, "FrameR", {bar, size.y, 0.06f}, kFrame, {size.x * 0.5f, 0, -0.02f});
     Slab(w, "BarV", {bar * 0.6f, size.y, 0.04f}, kFrame, {0, 0, -0.02f});
     Slab(w, "BarH", {size.x, bar * 0.6f, 0.04f}, kFrame, {0, 0, -0.02f});
+}
+
+// A framed picture of hills under a sun, hung on the back wall.
+void Picture(eng::Transform& room, glm::vec3 centre) {
+    eng::Transform& p = Pivot(room, "Picture", centre).transform();
+    Slab(p, "Frame", {0.78f, 0.6f, 0.04f}, kWood, {0, 0, 0});
+    Slab(p, "Sky", {0.66f, 0.48f, 0.02f}, kSky, {0, 0, -0.025f});
+    Slab(p, "Hill", {0.66f, 0.2f, 0.02f}, kLeaf, {0, -0.14f, -0.035f});
+    Part(p, "SunDisc", P::Cylinder(0.08f, 0.02f, 24), kCushion, {0.18f, 0.1f, -0.04f}, {90, 0, 0});
 }
 
 void Sofa(eng::Transform& room, glm::vec3 at) {
@@ -99,6 +108,7 @@ void Rug(eng::Transform& room, glm::vec3 at) {
 void BuildRoom(eng::Transform& room) {
     Walls(room);
     Window(room, {-0.75f, kFloorY + 2.25f, kBackZ - 0.01f}, {1.0f, 1.1f});
+    Picture(room, {0.85f, kFloorY + 2.1f, kBackZ - 0.03f});
     Sofa(room, {0.35f, kFloorY, kBackZ - 0.42f});
     Table(room, {-0.2f, kFloorY, 2.0f});
     Plant(room, "PlantL", {-1.4f, kFloorY, kBackZ - 0.35f}, 0.5f);
