@@ -1,0 +1,16 @@
+// Effects: the home scene's two particle effects, the full-screen confetti of a finished
+// chore and the small burst of sparkles the flow makes at a point.
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace home {
+
+// Under the camera, so it fills the screen wherever the camera goes; hidden, not playing.
+eng::ParticleSystem& BuildConfetti(eng::Transform& camera);
+
+// Fills the root of a "Shines" copy: a one-shot sparkle burst that waits to be played.
+void BuildShines(eng::SceneObject& root);
+
+}  // namespace home

@@ -1,0 +1,20 @@
+#include "game/home/HomePanel.h"
+
+#include "game/SavedKeys.h"
+#include "game/economy/NumberFormatter.h"
+
+void HomePanel::Awake() {
+    if (!ReadyBtn) return;
+    const eng::Ref<HomePanel> self(this);
+    ReadyBtn->onClick.Add(
+        [self] {
+            if (self) self->onReady.Raise();
+        },
+        this);
+}
+
+void HomePanel::ShowAmounts() {
+    const NumberFormatter& formatter = *NumberFormatter::Instance();
+    if (Coins) Coins->text = formatter.FormatEveryThirdPower(SavedKeys::Money.Get());
+    if (Keys) Keys->text = formatter.FormatEveryThirdPower(SavedKeys::Keys.Get());
+}

@@ -1,0 +1,28 @@
+// HomePanel: the home screen's own widgets, the coin and key counters at the top and the
+// Ready button at the bottom. The counters show the stored amounts when the panel starts;
+// after that whoever changes an amount rolls the text. The Ready button raises onReady,
+// which the flow binds to entering a chore set.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+class HomePanel : public eng::Component {
+public:
+    eng::Ref<eng::Text> Coins;
+    eng::Ref<eng::Text> Keys;
+    eng::Ref<eng::Button> ReadyBtn;
+    eng::Ref<eng::SceneObject> g_CoinBG;  // the coin counter group
+    eng::Ref<eng::SceneObject> g_KeysBG;  // the key counter group
+
+    eng::Event<> onReady;
+
+    // Both counters to the stored amounts, shortened ("12.5k").
+    void ShowAmounts();
+
+    void Awake() override;
+    void Start() override { ShowAmounts(); }
+};
