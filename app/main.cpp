@@ -5,6 +5,8 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "content/home/HomeScene.h"
+#include "content/loading/LoadingScene.h"
 #include "content/sandbox/Sandbox.h"
 #include "engine/backend/EngineSystems.h"
 #include "engine/backend/SdlPlatform.h"
@@ -97,8 +99,14 @@ int main(int argc, char** argv) {
     }
 
     sandbox::Register(world.resources);
-    // Until the home scene is built, a window opens on the sandbox.
-    if (options.sandbox || window) world.LoadScene(sandbox::kSceneName);
+    home::Register(world.resources);
+    loading::Register(world.resources);
+    // The game starts on the loading screen, which opens the home scene. A headless run
+    // with no scene asked for steps an empty world.
+    if (options.sandbox)
+        world.LoadScene(sandbox::kSceneName);
+    else if (window)
+        world.LoadScene(loading::kSceneName);
 
     if (!options.screenshotFile.empty()) return RunScreenshot(world, *window, options);
     return window ? RunWindowed(world, options) : RunHeadless(world, options);
