@@ -1,5 +1,7 @@
 #include "content/sandbox/Sandbox.h"
 
+#include "content/common/VertexRub.h"
+
 #include <cstdio>
 
 #include "engine/physics/MeshCollider.h"
@@ -43,7 +45,8 @@ public:
         if (!eng::Physics::Raycast(cam->ScreenPointToRay(in.pointerPosition()), 100.0f, eng::Physics::kAllLayers, &hit))
             return;
         if (hit.sceneObject != &ball->sceneObject()) return;
-        Rub(ball->transform().InverseTransformPoint(hit.point));
+        content::RubVertices(*ball->mesh, ball->transform().InverseTransformPoint(hit.point), kBrushRadius,
+                             kRubPerSecond * world().time.deltaTime);
         if (sparkle && sinceSparkle_ >= 1.0f) {  // one sparkle a second at most
             sparkle->transform().SetPosition(hit.point);
             sparkle->Play();
@@ -53,33 +56,15 @@ public:
     }
 
     void Reset() {
-        eng::Mesh& mesh = *ball->mesh;
-        for (glm::vec4& c : mesh.colors) c = glm::vec4(0, 0, 0, 1);
-        mesh.ColorsChanged();
+        content::SetAllDirt(*ball->mesh, 0.0f);
         ShowProgress();
     }
 
 private:
-    void Rub(const glm::vec3& at) {
-        eng::Mesh& mesh = *ball->mesh;
-        const float amount = kRubPerSecond * world().time.deltaTime;
-        bool changed = false;
-        for (size_t i = 0; i < mesh.positions.size(); ++i) {
-            if (glm::distance(mesh.positions[i], at) > kBrushRadius || mesh.colors[i].r >= 1.0f) continue;
-            mesh.colors[i].r = glm::min(1.0f, mesh.colors[i].r + amount);
-            changed = true;
-        }
-        if (changed) mesh.ColorsChanged();
-    }
-
     void ShowProgress() {
         if (!label || !ball) return;
-        const eng::Mesh& mesh = *ball->mesh;
-        size_t clean = 0;
-        for (const glm::vec4& c : mesh.colors) clean += c.r >= 0.99f ? 1 : 0;
         char text[64];
-        std::snprintf(text, sizeof text, "Clean: %d%%",
-                      static_cast<int>(100.0 * static_cast<double>(clean) / static_cast<double>(mesh.colors.size())));
+        std::snprintf(text, sizeof text, "Clean: %d%%", static_cast<int>(100.0f * content::CleanFraction(*ball->mesh)));
         label->text = text;
     }
 
@@ -113,8 +98,7 @@ void Build(eng::World& w) {
     // Dirt lives in the vertex colours' red channel: 0 dirty, 1 clean; the two textures are
     // the dirty and the clean look, blended by it.
     eng::MeshPtr mesh = eng::Primitives::IcoSphere(1.0f, 5);
-    for (glm::vec4& c : mesh->colors) c = glm::vec4(0, 0, 0, 1);
-    mesh->ColorsChanged();
+    content::SetAllDirt(*mesh, 0.0f);
     auto material = eng::Material::Make();
     material->SetTexture("_TexA", eng::Texture::Make("dirt", 1, 1, kDirt));
     material->SetTexture("_TexB", eng::Texture::Make("clean", 1, 1, kClean));
