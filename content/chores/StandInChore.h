@@ -1,0 +1,35 @@
+// StandInChore: what a chore kind plays until its own mini-game is built: a dirty panel in
+// front of the camera that the finger wipes clean, reporting the clean share as progress.
+// It keeps every rotation kind playable from start to finish.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/chores/ChoreAbstractClass.h"
+
+namespace eng {
+class Resources;
+}
+
+class StandInChore : public ChoreAbstractClass {
+public:
+    eng::Ref<eng::MeshRenderer> panel;
+
+    void OnEnable() override { Initialize(); }
+    void Update() override;
+
+    void EndGame() override;
+    void SetProgress(float progress) override { ForwardProgress(progress); }
+    void Initialize() override;
+    void StartGame() override;
+    void CleanAll() override;
+};
+
+namespace content {
+
+// Registers a stand-in chore under each of these template names that has no template yet.
+void RegisterStandInChores(eng::Resources& resources, const std::vector<std::string>& templateNames);
+
+}  // namespace content
