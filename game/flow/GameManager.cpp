@@ -48,6 +48,7 @@ void GameManager::Awake() {
     wallet_ = &sceneObject().AddComponent<CoinsAndKeys>();
     wallet_->CoinsAdded += [this](int coins) { CoinsAdded.Raise(coins); };
     RegisterHostCalls();
+    Ad_Manager::Instance();  // adverts start loading now, so the first request finds one
     FailManager& fail = *FailManager::Instance();
     fail.ShowReward = [](std::function<void()> reward, std::string placement, std::function<void()> close) {
         Ad_Manager::Instance()->ShowReward(std::move(reward), placement, std::move(close));
