@@ -1,0 +1,117 @@
+#include "game/ads/Ad_Manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "game/SavedKeys.h"
+#include "game/chores/ChoreManager.h"
+#include "game/localisation/LocalizationManager.h"
+#include "game/ui/PopupManager.h"
+
+void Ad_Manager::Init() {
+    ad_start = adStart;
+    ad_freq = adFreq;
+    secs = 0;
+    secondFraction_ = 0.0f;
+    eng::Platform::Get().ads->Initialize();
+}
+
+void Ad_Manager::Update() {
+    secondFraction_ += world().time.deltaTime;
+    while (secondFraction_ >= 1.0f) {
+        secondFraction_ -= 1.0f;
+        ++secs;
+    }
+}
+
+void Ad_Manager::ShowReward(std::function<void()> Callback, const std::string& AdPlacement, std::function<void()> Close) {
+    closeCallBack = std::move(Close);
+    rewardCallBack = std::move(Callback);
+    ADPLACEMENT = AdPlacement;
+    // Counted when asked for, not when watched.
+    const int rewarded = SavedKeys::RewardedWatched.Get() + 1;
+    SavedKeys::RewardedWatched.Set(rewarded);
+    if (rewarded == 10) eng::Platform::Get().analytics->LogEvent("fb_mobile_rate");
+    if (rewarded == 50) eng::Platform::Get().analytics->LogEvent("fb_mobile_complete_registration");
+    IsInRewardedAd = true;
+
+    const uint64_t request = ++request_;
+    const eng::Ref<Ad_Manager> self(this);
+    auto started = std::make_shared<bool>(false);
+    // Answers for a request that a newer one has replaced are dropped: its actions are gone.
+    auto current = [self, request]() -> Ad_Manager* {
+        Ad_Manager* m = self.Get();
+        return m && m->request_ == request ? m : nullptr;
+    };
+    eng::Platform::Get().ads->ShowRewarded(
+        AdPlacement, {.onStarted =
+                          [started] {
+                              *started = true;
+                              eng::Audio::SetGlobalVolume(0.0f);
+                          },
+                      .onRewarded =
+                          [current] {
+                              if (Ad_Manager* m = current()) m->OnRewardGranted();
+                          },
+                      .onClosed =
+                          [current, started] {
+                              if (Ad_Manager* m = current()) m->OnRewardClosed(*started);
+                          }});
+}
+
+void Ad_Manager::OnRewardGranted() {
+    if (auto reward = std::exchange(rewardCallBack, nullptr)) reward();
+    eng::Platform::Get().analytics->LogEvent("Rewarded_Video_Watched", {{"placement", ADPLACEMENT}});
+}
+
+void Ad_Manager::OnRewardClosed(bool started) {
+    rewardCallBack = nullptr;  // a reward after the close would be a late grant
+    if (started) {
+        RestoreVolume();
+    } else {
+        LocalizationManager& texts = *LocalizationManager::Instance();
+        PopupManager::Instance()->ShowPopup(texts.GetText("ad_not_available"), texts.GetText("check_connection"));
+    }
+    IsInRewardedAd = false;
+    if (auto close = std::exchange(closeCallBack, nullptr)) close();
+}
+
+void Ad_Manager::DislayInterstitial() {
+    if (static_cast<float>(secs) <= ad_freq || static_cast<float>(ChoreManager::Instance()->levelNo) <= ad_start) return;
+    // Counted once pacing lets it through, even if the SDK then has nothing to show. The
+    // attribution marks at 5, 10, 20, 25, 50 and 100 go to a hook that sends nothing.
+    const int watched = SavedKeys::InterstitialsWatched.Get() + 1;
+    SavedKeys::InterstitialsWatched.Set(watched);
+    eng::Platform& platform = eng::Platform::Get();
+    if (watched == 25) platform.analytics->LogEvent("fb_mobile_add_to_cart");
+    platform.analytics->LogEvent("Interstitial_Shown");
+    const eng::Ref<Ad_Manager> self(this);
+    auto started = std::make_shared<bool>(false);
+    platform.ads->ShowInterstitial(kInterstitialPlacement, {.onStarted =
+                                                                 [started] {
+                                                                     *started = true;
+                                                                     eng::Audio::SetGlobalVolume(0.0f);
+                                                                 },
+                                                             .onClosed =
+                                                                 [self, started] {
+                                                                     // Not shown: the next request point tries again.
+                                                                     if (!*started) return;
+                                                                     RestoreVolume();
+                                                                     if (Ad_Manager* m = self.Get()) m->secs = 0;
+                                                                 }});
+}
+
+void Ad_Manager::ShowBannerAds() { eng::Platform::Get().ads->ShowBanner(); }
+
+void Ad_Manager::HideBannerAds() {
+    eng::Platform::Get().ads->HideBanner();
+    if (eng::Camera* cam = eng::Camera::main()) cam->viewport = {0.0f, 0.0f, 1.0f, 1.0f};
+}
+
+// Sound comes back only for players who have it on.
+void Ad_Manager::RestoreVolume() {
+    if (SavedKeys::Sfx.Get()) eng::Audio::SetGlobalVolume(1.0f);
+}

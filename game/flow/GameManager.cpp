@@ -1,0 +1,407 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TransformTweens.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "game/ads/Ad_Manager.h"
+#include "game/cameras/camEffect.h"
+#include "game/chores/ChoreHost.h"
+#include "game/chores/ChoreManager.h"
+#include "game/fail/FailManager.h"
+#include "game/flow/LevelAnalytics.h"
+#include "game/localisation/LocalizationManager.h"
+#include "game/progression/HygieneManager.h"
+#include "game/progression/XPManager.h"
+#include "game/settings/RemoteVariables.h"
+#include "game/sound/SoundManager.h"
+#include "game/story/DialougeSys.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIHandler.h"
+#include "game/ui/UI_Settings.h"
+#include "game/utility/EProz.h"
+
+namespace {
+
+UI_Gameplay* Hud() {
+    UIHandler* ui = UIHandler::_instance.Get();
+    return ui ? ui->mGameUI.Get() : nullptr;
+}
+
+void Show(const eng::Ref<eng::SceneObject>& object, bool on) {
+    if (eng::SceneObject* o = object.Get()) o->SetActive(on);
+}
+
+void ShowHomeDialogue(bool on) {
+    if (UIHandler* ui = UIHandler::_instance.Get())
+        if (UI_Dislouges* d = ui->mDialogues.Get()) on ? d->Enable() : d->Disabel();
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    INSTANCE = this;
+    // The design's tier 6 is the top of its scale; ours tops out at high.
+    eng::QualityTier& quality = eng::Platform::Get().quality;
+    quality.Set(eng::QualityTier::kHigh);
+    eng::Log("QUALITY: " + std::to_string(quality.Get()));
+    wallet_ = &sceneObject().AddComponent<CoinsAndKeys>();
+    wallet_->CoinsAdded += [this](int coins) { CoinsAdded.Raise(coins); };
+    RegisterHostCalls();
+    Ad_Manager::Instance();  // adverts start loading now, so the first request finds one
+    FailManager& fail = *FailManager::Instance();
+    fail.ShowReward = [](std::function<void()> reward, std::string placement, std::function<void()> close) {
+        Ad_Manager::Instance()->ShowReward(std::move(reward), placement, std::move(close));
+    };
+    fail.DislayInterstitial = [] { Ad_Manager::Instance()->DislayInterstitial(); };
+}
+
+void GameManager::RegisterHostCalls() {
+    ChoreHost& host = *ChoreHost::Instance();
+    const eng::Ref<GameManager> self(this);
+    host.CurrentChoreParent = [self]() -> ChoreParentAbstract* { return self ? self->CurrentChoreParent.Get() : nullptr; };
+    host.ChoreSetsParent = [self]() -> eng::Transform* {
+        eng::SceneObject* parent = self ? self->tr_ChoreSetsParent.Get() : nullptr;
+        return parent ? &parent->transform() : nullptr;
+    };
+    host.MainCamera = [self] { return self ? self->camera() : eng::Camera::main(); };
+    host.DisableSystemInput = [self] {
+        if (self) self->DisableSystemInput();
+    };
+    host.DisableAllSystem = [self] {
+        if (self) self->DisableAllSystem();
+    };
+    host.ExitChores = [self] {
+        if (self) self->ExitChores();
+    };
+}
+
+void GameManager::Start() {
+    choreNo = 0;
+    Coins(Coins());
+    Keys(Keys());
+}
+
+eng::Camera* GameManager::camera() const { return MainCamera ? MainCamera.Get() : eng::Camera::main(); }
+
+void GameManager::After(float seconds, void (GameManager::*step)()) {
+    const eng::Ref<GameManager> self(this);
+    VelvaneLib::EProz::INSTANCE()->WaitAndCall(seconds, [self, step] {
+        if (GameManager* gm = self.Get()) (gm->*step)();
+    });
+}
+
+void GameManager::GamePlayEnter() {
+    HygieneManager& hygiene = *HygieneManager::Instance();
+    DialougeSys& story = *DialougeSys::Instance();
+    if (RemoteVariables::Instance()->IsHygieneEnabled && hygiene.CurrentHygiene() <= 0.0f) {
+        Show(hygiene.g_HygieneHand, true);
+        story.StartMomAnimHygiene(true);
+        return;
+    }
+    Show(hygiene.g_HygieneHand, false);
+    hygiene.IsHygieneTaskActive = false;
+    choreMoney = 0;
+    if (eng::Camera* cam = camera())
+        if (eng::SceneObject* pivot = story.camP.Get()) cam->transform().SetParent(&pivot->transform());
+    SoundManager::Instance()->PlaySFX(SFXSounds::button);
+    After(kEnterSeconds, &GameManager::entergp);
+}
+
+void GameManager::entergp() {
+    if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
+    ChoreManager& chores = *ChoreManager::Instance();
+    chores.CreateSetOfChore();
+    Show(DialougeSys::Instance()->boyRoomView, false);
+    currTask = static_cast<CHORES_TASK>(chores.getChoreNo(choreNo));
+    StartCurrentTaskOfSet();
+    StartedAChoreSet.Raise();
+}
+
+// Shared by both entries once currTask is chosen: holder, chore, fade, character, HUD.
+void GameManager::StartCurrentTaskOfSet() {
+    SetTask(currTask);
+    setCurrentTask();
+    if (UIHandler* ui = UIHandler::_instance.Get())
+        if (UI_panelEffect* fade = ui->mPanel.Get()) fade->FadeIn();
+    if (eng::SceneObject* rig = ChoreManager::Instance()->charP.Get()) rig->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    if (UI_Gameplay* hud = Hud()) hud->Enable();
+    ShowHomeDialogue(false);
+}
+
+void GameManager::GamePlayEnterThroughDebug(CHORES_TASK taskCH) {
+    HygieneManager::Instance()->IsHygieneTaskActive = false;
+    choreMoney = 0;
+    debugChore = taskCH;
+    if (eng::Camera* cam = camera())
+        if (eng::SceneObject* pivot = DialougeSys::Instance()->camP.Get()) cam->transform().SetParent(&pivot->transform());
+    SoundManager::Instance()->PlaySFX(SFXSounds::button);
+    After(kEnterSeconds, &GameManager::entergpThroughDebug);
+}
+
+void GameManager::entergpThroughDebug() {
+    ChoreManager& chores = *ChoreManager::Instance();
+    int position = 0;
+    for (size_t i = 0; i < chores.ChoreOrder.size(); ++i)
+        if (chores.ChoreOrder[i] == debugChore) {
+            position = static_cast<int>(i);
+            break;
+        }
+    if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
+    chores.CreateSetOfChoreForDebug(position);
+    Show(DialougeSys::Instance()->boyRoomView, false);
+    currTask = debugChore;
+    StartCurrentTaskOfSet();
+}
+
+void GameManager::SetTask(CHORES_TASK task) {
+    currTask = task;
+    const size_t index = static_cast<size_t>(task);
+    CurrentChoreParent = index < ChoreSystemParents.size() ? ChoreSystemParents[index] : nullptr;
+    if (ChoreParentAbstract* holder = CurrentChoreParent.Get()) holder->CurrentTask = task;
+}
+
+void GameManager::setCurrentTask() {
+    DisableAllSystem();
+    FailManager::Instance()->IsFailChecking = false;
+    Show(DialougeSys::Instance()->sun, true);
+    CanGenerateShine = true;
+    if (ChoreParentAbstract* holder = CurrentChoreParent.Get()) {
+        const eng::Ref<GameManager> self(this);
+        holder->InitializeChore([self] {
+            if (GameManager* gm = self.Get()) gm->InitializedChore();
+        });
+    } else {
+        eng::Log("no holder for chore " + std::string(ChoreTaskName(currTask)));
+    }
+}
+
+void GameManager::InitializedChore() {
+    ChoreParentAbstract* holder = CurrentChoreParent.Get();
+    ChoreAbstractClass* c = holder ? holder->MyChore.Get() : nullptr;
+    if (!c) return;
+    ChoreHost& host = *ChoreHost::Instance();
+    HygieneManager::Instance()->IsHygieneTaskActive = false;
+    c->LoadAndSetCam();
+    host.SetProgress(0.0f);
+    host.SetNextButtonEnabled(false);
+    ChoreParentAbstract::IsFromReset = false;
+    c->SetUpgradedItem();
+    host.ClearKeyFoundForThisLevel();
+    FailManager& fail = *FailManager::Instance();
+    fail.CurrentFailType = c->FailType;
+    fail.CurrentFailTimer = RemoteVariables::Instance()->FailStateTimer;
+    fail.CurrentFailNumberOfMistakes = c->FailNumberOfMistakes;
+    fail.CurrentWrongZonePercent(0.0f);
+    SoundManager::Instance()->EnableAllLoopSound();
+    if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
+    c->StartGame();
+    fail.InitializeFailCheck();
+    host.SetCoinDetails(c->MinimumRewardCoins, c->MaximumRewardCoins);
+    c->InputActive = true;
+}
+
+void GameManager::FinishChore(bool choresDone) {
+    eng::Log(std::string("Finish CHores called ") + (choresDone ? "true" : "false"));
+    SoundManager::Instance()->playSound(0, false, 0.5f);
+    for (const auto& holder : ChoreSystemParents)
+        if (holder && holder->MyChore)
+            for (const auto& move : holder->MyChore->camMoves)
+                if (camEffect* m = move.Get()) m->SetEnabled(false);
+
+    ChoreParentAbstract* holder = CurrentChoreParent.Get();
+    ChoreAbstractClass* current = holder ? holder->MyChore.Get() : nullptr;
+    eng::Camera* cam = camera();
+    float from = 5.0f, to = 1.0f;
+    if (current && cam) {
+        from = cam->orthographicSize;
+        to = current->MyCamAndLightProperties.camOrthSize;
+        cam->transform().SetPosition(current->MyCamAndLightProperties.camPos);
+    }
+    if (current) current->SetEndCam();
+
+    ChoreManager& chores = *ChoreManager::Instance();
+    eng::Log("LEVEL_" + std::to_string(chores.levelNo));
+    const int levelBefore = chores.levelNo;
+    if (!choresDone) {
+        ++choreNo;
+        ++levelNo;
+        ++chores.levelNo;
+    }
+    ShowRateOnce(chores.levelNo);
+    SavedKeys::CurrLevel.Set(chores.levelNo);
+    DisableSystemInput();
+
+    // The jump this completion armed, so that only its own confetti moves on.
+    UI_Gameplay* hud = Hud();
+    const int jump = hud ? hud->ArmedJump() : 0;
+    const eng::Ref<GameManager> self(this);
+    const eng::Ref<eng::Camera> camRef(cam);
+    world().tweens.To(from, to, 0.2f, [camRef](float size) {
+                   if (eng::Camera* c = camRef.Get()) c->orthographicSize = size;
+               })
+        .SetDelay(0.5f)
+        .OnComplete([self, choresDone, jump] {
+            GameManager* gm = self.Get();
+            if (!gm || choresDone) return;
+            gm->playShines();
+            gm->ConfettiThenJump(jump);
+        });
+
+    const ChoreParentAbstract* played = CurrentChoreParent.Get();
+    LevelAnalytics::LogLevelComplete(chores.levelNo, levelBefore, played ? played->CurrentTask : currTask);
+}
+
+void GameManager::ShowRateOnce(int level) {
+    if (UI_Settings::IsRateOpened() || level % kRateEveryLevels != 0) return;
+    LocalizationManager& texts = *LocalizationManager::Instance();
+    const eng::Ref<GameManager> self(this);
+    PopupManager::Instance()->ShowPopup(texts.GetText("rate_title"), texts.GetText("rate_message"), [self] {
+        if (GameManager* gm = self.Get()) gm->OpenRateUrl();
+    });
+    UI_Settings::IsRateOpened(true);
+}
+
+void GameManager::ShowConfetti() {
+    if (eng::ParticleSystem* c = confetti.Get()) {
+        c->sceneObject().SetActive(true);
+        c->Play();
+    }
+    SoundManager::Instance()->PlaySFX(SFXSounds::confette);
+}
+
+void GameManager::confettiX(bool /*choresDone*/) {
+    const UI_Gameplay* hud = Hud();
+    ConfettiThenJump(hud ? hud->ArmedJump() : 0);
+}
+
+void GameManager::ConfettiThenJump(int jump) {
+    ShowConfetti();
+    VelvaneLib::EProz::INSTANCE()->WaitAndCall(kConfettiToNextSeconds, [jump] {
+        if (UI_Gameplay* h = Hud()) h->JumpAfterCompletion(jump);
+    });
+}
+
+void GameManager::ChoreFinishFromGame() {
+    SoundManager::Instance()->playSound(0, false, 0.5f);
+    if (choreNo != ChoreManager::kChoresPerSet) {
+        ChoreNext();
+        return;
+    }
+    const eng::Ref<GameManager> self(this);
+    VelvaneLib::EProz::INSTANCE()->WaitAndCall(0.5f, [self] {
+        if (eng::Animator* anim = DialougeSys::Instance()->characterAnimator.Get()) anim->CrossFade("CHORES_DONE", 0.1f);
+        SoundManager::Instance()->PlaySFX(SFXSounds::yay);
+        VelvaneLib::EProz::INSTANCE()->WaitAndCall(1.5f, [self] {
+            GameManager* gm = self.Get();
+            if (!gm) return;
+            XPManager& xp = *XPManager::Instance();
+            xp.OpenXPScreen(xp.SetGain());
+            gm->FinishedAChoreSet.Raise();
+        });
+    });
+    if (RemoteVariables::Instance()->IsHygieneEnabled) {
+        HygieneManager& hygiene = *HygieneManager::Instance();
+        hygiene.CurrentHygiene(hygiene.CurrentHygiene() - HygieneManager::kPerSet);
+    }
+    if (UI_Gameplay* hud = Hud()) hud->Disable();
+    GoToHomeScreen(false);
+}
+
+void GameManager::ChoreNext() {
+    ChoreHost::Instance()->SetProgress(0.0f);
+    if (UI_Gameplay* hud = Hud()) hud->currChore = choreNo;
+    if (UIHandler* ui = UIHandler::_instance.Get()) ui->clearButtoms();
+    SetTask(static_cast<CHORES_TASK>(ChoreManager::Instance()->getChoreNo(choreNo)));
+    SoundManager::Instance()->playSound(0, false, 0.5f);
+    setCurrentTask();
+}
+
+void GameManager::FinishChoreButton(bool isAdWatched) {
+    Show(g_FinishChoresScreen, false);
+    SoundManager::Instance()->PlaySFX(SFXSounds::button);
+    if (!isAdWatched) Ad_Manager::Instance()->DislayInterstitial();
+    GoToHomeScreen(true);
+}
+
+void GameManager::GoToHomeScreen(bool EnableCollectScreen) {
+    DialougeSys& story = *DialougeSys::Instance();
+    if (EnableCollectScreen) {
+        FinishChore(true);
+        choreNo = 0;
+        if (eng::SceneObject* mom = story.mom.Get())
+            eng::LocalMoveTo(mom->transform(), {0.994f, -0.162f, 1.411f}, 0.3f).SetDelay(0.1f).SetEase(eng::Ease::OutBack);
+    }
+    if (UI_Gameplay* hud = Hud()) hud->Disable();
+    eng::Log("Home Screen");
+    Show(story.boyRoomView, true);
+    DisableAllSystem();
+    story.setRoomView();
+    if (EnableCollectScreen)
+        if (UIHandler* ui = UIHandler::_instance.Get())
+            if (UI_CollectionScreen* screen = ui->collection.Get()) screen->Enable();
+}
+
+void GameManager::CoinsCollected() {
+    UIHandler* ui = UIHandler::_instance.Get();
+    if (ui)
+        if (UI_CollectionScreen* screen = ui->collection.Get()) screen->Disable();
+    ShowHomeDialogue(true);
+    DialougeSys::Instance()->StartMomAnim2();
+    VelvaneLib::EProz::INSTANCE()->WaitAndCall(0.5f, [] { XPManager::Instance()->SetHomeScreenBar(true); });
+}
+
+// The set's coins so far are not paid; the chores completed keep their levels.
+void GameManager::ExitChores() {
+    DisableSystemInput();
+    DisableAllSystem();
+    choreNo = 0;
+    if (UI_Gameplay* hud = Hud()) hud->Disable();
+    DialougeSys& story = *DialougeSys::Instance();
+    if (eng::SceneObject* mom = story.mom.Get()) mom->transform().SetLocalPosition({1.0f, -0.203f, 1.33f});
+    Show(story.boyRoomView, true);
+    DisableAllSystem();
+    story.setRoomView();
+    ShowHomeDialogue(true);
+    story.StartMomAnim2();
+}
+
+void GameManager::DisableSystemInput() {
+    for (const auto& holder : ChoreSystemParents)
+        if (holder && holder->MyChore) holder->MyChore->InputActive = false;
+}
+
+void GameManager::DisableAllSystem() {
+    if (eng::ParticleSystem* c = confetti.Get()) c->sceneObject().SetActive(false);
+    for (const auto& holder : ChoreSystemParents)
+        if (holder && holder->MyChore) holder->UnloadChore();
+    FailManager::Instance()->IsFailChecking = false;
+    SoundManager::Instance()->DisableAllLoopSound();
+}
+
+void GameManager::GenerateShinesBrush(glm::vec3 posiiton, eng::Transform* Parent, float scale) {
+    if (!CanGenerateShine) return;
+    CanGenerateShine = false;
+    After(kShineGapSeconds, &GameManager::EnableShowShine);
+    eng::SceneObject* shine = world().resources.Instantiate(ShinesTemplate, Parent);
+    if (!shine) return;
+    shine->transform().SetPosition(posiiton);
+    shine->transform().SetLocalScale(glm::vec3(scale));
+    shine->SetActive(true);
+    for (eng::ParticleSystem* p : shine->GetComponentsInChildren<eng::ParticleSystem>()) p->Play();
+    const eng::Ref<eng::SceneObject> ref(shine);
+    VelvaneLib::EProz::INSTANCE()->WaitAndCall(kShineSeconds, [ref] {
+        if (eng::SceneObject* s = ref.Get()) s->scene().Destroy(*s);
+    });
+}
+
+void GameManager::playShines() {
+    ChoreParentAbstract* holder = CurrentChoreParent.Get();
+    ChoreAbstractClass* c = holder ? holder->MyChore.Get() : nullptr;
+    if (!c) return;
+    if (auto* p = dynamic_cast<eng::ParticleSystem*>(c->shinesNew.Get())) p->Play();
+}
+
+void GameManager::OnlyConfetti() { ShowConfetti(); }
+
+void GameManager::OpenRateUrl() { eng::Platform::Get().urls->OpenUrl(kRateUrl); }

@@ -1,0 +1,104 @@
+// GameManager: runs the chore loop. From the home screen's Ready it enters gameplay, builds
+// the set of three chores, loads and starts each one through its holder, finishes it (end
+// camera, level + 1, rate prompt, analytics, confetti), moves on 2.7 s later, and after the
+// third chore hands over to the XP screen, the collection screen and back home. It also owns
+// the set's bookkeeping (choreNo, currTask, choreMoney) and the loop's events.
+//
+// Every delay is a one-shot call that is not cancelled when the player leaves; the HUD's
+// completion guard makes each chore finish, and move on, once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/chores/CHORES_TASK.h"
+#include "game/chores/ChoreParentAbstract.h"
+#include "game/economy/CoinsAndKeys.h"
+
+class GameManager : public eng::Component {
+public:
+    static constexpr float kEnterSeconds = 0.5f;
+    static constexpr float kConfettiToNextSeconds = 2.0f;
+    static constexpr float kShineSeconds = 2.5f;  // a sparkle's life
+    static constexpr float kShineGapSeconds = 1.0f;
+    static constexpr int kRateEveryLevels = 3;
+    static constexpr const char* kRateUrl = "https://scrubbo.example/store";
+
+    eng::Ref<eng::Camera> MainCamera;
+    static inline eng::Ref<GameManager> INSTANCE;
+    std::vector<eng::Ref<ChoreParentAbstract>> ChoreSystemParents;  // entry k holds kind k
+    eng::Ref<ChoreParentAbstract> CurrentChoreParent;
+    eng::Ref<eng::ParticleSystem> confetti;
+    int choreNo = 0;     // 0..2 while playing; 3 once the set is done, until home
+    int choreMoney = 0;  // the set's coins so far, paid by the collection screen
+    int levelNo = 0;     // chores finished in this run
+    std::string ShinesTemplate = "Shines";  // resource name of the sparkle
+    eng::Ref<eng::SceneObject> tr_ChoreSetsParent;
+    eng::Ref<eng::SceneObject> g_FinishChoresScreen;
+
+    static inline eng::Event<> RemoveAllInteractables;  // a chore was completed: pick-ups vanish
+    eng::Event<> CompletedAChore;
+    eng::Event<float> CompletedAChoreFull;  // with the progress bar's fill
+    eng::Event<> SkippedAChore;
+    eng::Event<> CompletedAHygieneTask;
+    eng::Event<> StartedAChoreSet;
+    eng::Event<> FinishedAChoreSet;
+    eng::Event<int> CoinsAdded;
+
+    CHORES_TASK currTask = CHORES_TASK::NONE;
+    CHORES_TASK debugChore = CHORES_TASK::NONE;
+    bool CanGenerateShine = true;
+
+    void Awake() override;
+    void Start() override;
+
+    // The stored amounts; writing one stores it and rolls the home panel's counter.
+    int Coins() const { return wallet_->Coins(); }
+    void Coins(int value) { wallet_->Coins(value); }
+    int Keys() const { return wallet_->Keys(); }
+    void Keys(int value) { wallet_->Keys(value); }
+    CoinsAndKeys& wallet() const { return *wallet_; }
+    void AddMoney(int add) { wallet_->AddMoney(add); }  // saturates; raises CoinsAdded
+
+    void GamePlayEnter();
+    void entergp();
+    void GamePlayEnterThroughDebug(CHORES_TASK taskCH);
+    void entergpThroughDebug();
+    void setCurrentTask();
+    void InitializedChore();
+    void FinishChore(bool choresDone);
+    void confettiX(bool choresDone);
+    void ChoreFinishFromGame();
+    void ChoreNext();
+    void FinishChoreButton(bool isAdWatched);
+    void GoToHomeScreen(bool EnableCollectScreen);
+    void CoinsCollected();
+    void ExitChores();
+    void DisableSystemInput();
+    void DisableAllSystem();
+    void GenerateShinesBrush(glm::vec3 posiiton, eng::Transform* Parent, float scale);
+    void playShines();
+    void OnlyConfetti();
+    void OpenRateUrl();
+    CHORES_TASK getCurrTask() const { return currTask; }
+    void SetTask(CHORES_TASK task);
+
+private:
+    void EnableShowShine() { CanGenerateShine = true; }
+    void After(float seconds, void (GameManager::*step)());
+    void StartCurrentTaskOfSet();
+    eng::Camera* camera() const;
+    void ShowConfetti();
+    // Confetti, then 2 s later the jump to the next chore armed by completion `jump`.
+    void ConfettiThenJump(int jump);
+    void ShowRateOnce(int level);
+    void RegisterHostCalls();
+
+    eng::Ref<CoinsAndKeys> wallet_;
+};

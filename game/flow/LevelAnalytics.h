@@ -1,0 +1,16 @@
+// LevelAnalytics: what a finished chore reports. Every finish sends the level reached and the
+// kind played; the first levels and round numbers are milestones with an attribution token.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/chores/CHORES_TASK.h"
+
+struct LevelAnalytics {
+    // The token for a finish made from `levelBefore` (0 -> "level_Achieved_1", 4 -> "_5", ...
+    // 99 -> "_100"), or none between milestones.
+    static std::optional<std::string> MilestoneToken(int levelBefore);
+    // `level` is the level now; `levelBefore` the one the chore was played at.
+    static void LogLevelComplete(int level, int levelBefore, CHORES_TASK kind);
+};
