@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "app/GameData.h"
 #include "content/home/HomeScene.h"
 #include "content/loading/LoadingScene.h"
 #include "content/sandbox/Sandbox.h"
@@ -98,8 +99,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    GameData data;
+    if (const std::string error = LoadGameData(world, SCRUBBO_ASSETS_DIR, data); !error.empty()) {
+        std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
+        return 1;
+    }
     sandbox::Register(world.resources);
-    home::Register(world.resources);
+    home::Register(world.resources, &data.rotation);
     loading::Register(world.resources);
     // The game starts on the loading screen, which opens the home scene. A headless run
     // with no scene asked for steps an empty world.

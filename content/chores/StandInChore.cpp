@@ -66,7 +66,7 @@ void BuildStandIn(eng::SceneObject& root) {
 
     auto& panelObj = scene.CreateObject("Panel", &chore.transform());
     panelObj.transform().SetLocalEulerAngles({-90, 0, 0});  // the plane faces +y; turn it to the camera
-    eng::MeshPtr mesh = eng::Primitives::Plane({2.4f, 2.4f}, 48, 48);
+    eng::MeshPtr mesh = eng::Primitives::Plane({1.4f, 2.2f}, 28, 44);  // fits a portrait screen at the camera's distance
     auto material = eng::Material::Make();
     material->SetTexture("_TexA", eng::Texture::Make("grime", 1, 1, {0.45f, 0.36f, 0.22f, 1}));
     material->SetTexture("_TexB", eng::Texture::Make("shine", 1, 1, {0.86f, 0.95f, 1.0f, 1}));

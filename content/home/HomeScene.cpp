@@ -1,5 +1,7 @@
 #include "content/home/HomeScene.h"
 
+#include "content/home/ChoreLoopSetup.h"
+
 #include "content/home/Effects.h"
 #include "content/home/Figure.h"
 #include "content/home/HomePanelView.h"
@@ -94,9 +96,16 @@ void Build(eng::World& w) {
 
 }  // namespace
 
-void Register(eng::Resources& resources) {
+void Register(eng::Resources& resources, const ChoreRotation* rotation) {
     resources.Register(kShinesTemplate, BuildShines);
-    resources.RegisterScene(kSceneName, Build);
+    if (!rotation) {
+        resources.RegisterScene(kSceneName, Build);
+        return;
+    }
+    resources.RegisterScene(kSceneName, [loop = *rotation](eng::World& world) {
+        Build(world);
+        SetUpChoreLoop(world, loop);
+    });
 }
 
 }  // namespace home

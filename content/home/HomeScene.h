@@ -3,6 +3,7 @@
 // root object "Home". Also registers "Shines", the sparkle effect the flow makes at a point.
 #pragma once
 
+#include "content/ChoreRotation.h"
 #include "engine/core/Resources.h"
 
 namespace home {
@@ -10,6 +11,8 @@ namespace home {
 inline constexpr const char* kSceneName = "Home Scene";
 inline constexpr const char* kShinesTemplate = "Shines";
 
-void Register(eng::Resources& resources);
+// With a rotation, the scene comes with the chore loop in it (see ChoreLoopSetup); without
+// one it is the room alone.
+void Register(eng::Resources& resources, const ChoreRotation* rotation = nullptr);
 
 }  // namespace home

@@ -45,7 +45,9 @@ void GameManager::Awake() {
     eng::QualityTier& quality = eng::Platform::Get().quality;
     quality.Set(eng::QualityTier::kHigh);
     eng::Log("QUALITY: " + std::to_string(quality.Get()));
-    wallet_ = &sceneObject().AddComponent<CoinsAndKeys>();
+    // The scene may have put the wallet on this object already, its counters bound.
+    wallet_ = GetComponent<CoinsAndKeys>();
+    if (!wallet_) wallet_ = &sceneObject().AddComponent<CoinsAndKeys>();
     wallet_->CoinsAdded += [this](int coins) { CoinsAdded.Raise(coins); };
     RegisterHostCalls();
     Ad_Manager::Instance();  // adverts start loading now, so the first request finds one

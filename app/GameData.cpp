@@ -1,0 +1,36 @@
+#include "app/GameData.h"
+
+#include "content/CameraViews.h"
+#include "content/chores/StandInChore.h"
+#include "engine/platform/Platform.h"
+#include "game/settings/RemoteVariables.h"
+#include "game/settings/RemoteVariablesJson.h"
+#include "game/utility/DataFile.h"
+
+std::string LoadGameData(eng::World& world, const std::filesystem::path& assets, GameData& out) {
+    const std::filesystem::path data = assets / "data";
+
+    const std::filesystem::path rotationFile = data / "chore_rotation.json";
+    const std::optional<std::string> text = ReadDataFile(rotationFile);
+    if (!text) return DataFileError(rotationFile.string(), "", "cannot be read");
+    ChoreRotation rotation;
+    if (std::string error = ParseChoreRotation(*text, rotationFile.string(), rotation); !error.empty()) return error;
+    // Kinds whose own mini-game is not built yet play a stand-in.
+    std::vector<std::string> templates;
+    for (const auto& [kind, holder] : rotation.ChoreSystemParents) templates.push_back(holder.ResourceTemplateName);
+    content::RegisterStandInChores(world.resources, templates);
+    if (std::string error = CheckChoreTemplates(rotation, world.resources, rotationFile.string()); !error.empty())
+        return error;
+
+    // The settings live for the whole run, across scene loads.
+    RemoteVariables& settings = *RemoteVariables::Instance();
+    world.scene.DontDestroyOnLoad(settings.sceneObject());
+    if (std::string error = LoadRemoteVariablesFile(data / "remote_variables.json", settings); !error.empty()) return error;
+    ApplyRemoteSettings(settings, *eng::Platform::Of(world).publisher);
+
+    CameraViews views;
+    if (std::string error = LoadCameraViewsFile(data / "camera_views.json", views); !error.empty()) return error;
+
+    out.rotation = std::move(rotation);
+    return {};
+}

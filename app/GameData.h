@@ -1,0 +1,18 @@
+// GameData: the authored data the game starts from (the chore rotation and its holders, the
+// tunable settings, the camera views), read from the assets folder and checked before the
+// first frame. A bad file stops the start with one line naming the file, the entry and the
+// problem.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "content/ChoreRotation.h"
+#include "engine/core/World.h"
+
+struct GameData {
+    ChoreRotation rotation;
+};
+
+// Loads everything into `out` and the world's settings; the error line, or empty when good.
+std::string LoadGameData(eng::World& world, const std::filesystem::path& assets, GameData& out);

@@ -1,0 +1,63 @@
+#include "content/home/ChoreLoopSetup.h"
+
+#include "content/hud/GameplayHud.h"
+#include "game/cameras/CameraSetter.h"
+#include "game/chores/ChoreManager.h"
+#include "game/economy/CoinsAndKeys.h"
+#include "game/flow/GameManager.h"
+#include "game/home/HomePanel.h"
+#include "game/home/HomeSceneRefs.h"
+#include "game/story/DialougeSys.h"
+#include "game/ui/UIHandler.h"
+#include "game/ui/UI_Dislouges.h"
+
+namespace home {
+
+void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
+    eng::Scene& scene = world.scene;
+    HomeSceneRefs& refs = *scene.FindObjectOfType<HomeSceneRefs>(true);
+
+    DialougeSys& story = *DialougeSys::Instance();
+    story.camP = refs.camP;
+    story.charP = refs.charP;
+    story.boyRoomView = refs.boyRoomView;
+    story.mom = refs.mom;
+    story.sun = refs.sun ? &refs.sun->sceneObject() : nullptr;
+    story.roomCamera = refs.MainCamera;
+    story.KeepRoomView();
+    eng::SceneObject* child = refs.g_Boy && refs.g_Boy->activeSelf() ? refs.g_Boy.Get() : refs.g_Girl.Get();
+    if (child) story.characterAnimator = child->GetComponent<eng::Animator>();
+
+    CameraSetter& cameras = *CameraSetter::Instance();
+    cameras.targetCam = refs.MainCamera;
+    cameras.dirLight = refs.sun.Get();
+
+    ChoreManager::Instance()->ChoreOrder = rotation.ChoreOrder;
+    ChoreManager::Instance()->charP = child;
+
+    UIHandler& ui = BuildGameplayHud(scene);
+    if (HomePanel* panel = refs.homePanel.Get()) ui.mDialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
+
+    eng::SceneObject& gmObject = scene.CreateObject("GameManager");
+    CoinsAndKeys& wallet = gmObject.AddComponent<CoinsAndKeys>();  // GameManager takes this one
+    auto& gm = gmObject.AddComponent<GameManager>();
+    gm.MainCamera = refs.MainCamera;
+    gm.confetti = refs.confetti;
+    gm.tr_ChoreSetsParent = refs.tr_ChoreSetsParent;
+    gm.ChoreSystemParents = CreateChoreHolders(rotation, scene, &refs.tr_ChoreSetsParent->transform());
+
+    if (HomePanel* panel = refs.homePanel.Get()) {
+        const eng::Ref<HomePanel> shown(panel);
+        wallet.SetCoinsText = [shown](const std::string& text) {
+            if (shown && shown->Coins) shown->Coins->text = text;
+        };
+        wallet.SetKeysText = [shown](const std::string& text) {
+            if (shown && shown->Keys) shown->Keys->text = text;
+        };
+        panel->onReady.Add([] {
+            if (GameManager* live = GameManager::INSTANCE.Get()) live->GamePlayEnter();
+        });
+    }
+}
+
+}  // namespace home
