@@ -75,7 +75,10 @@ void Build(eng::World& w) {
     boy.SetActive(boySelected);
     girl.SetActive(!boySelected);
 
+    // Chores are played on a stage of their own behind the back wall, so nothing of the room
+    // stands in their camera's view.
     eng::SceneObject& choreSets = scene.CreateObject("ChoreSetsParent");
+    choreSets.transform().SetPosition({0.0f, 1.0f, 40.0f});
     const HomeCanvas canvas = BuildHomeCanvas(scene);
 
     refs.MainCamera = &camera;
