@@ -1,5 +1,7 @@
 #include "content/hud/GameplayHud.h"
 
+#include "content/hud/HudWidgets.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,35 +13,12 @@
 
 namespace {
 
-constexpr glm::vec4 kPanel{0.16f, 0.22f, 0.35f, 0.85f};
-constexpr glm::vec4 kBar{0.35f, 0.85f, 0.45f, 1.0f};
-constexpr glm::vec4 kButton{1.0f, 0.62f, 0.18f, 1.0f};
-
-eng::SceneObject& Element(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
-                          glm::vec2 size) {
-    eng::SceneObject& o = scene.CreateObject(name, &parent.transform());
-    auto& rt = o.AddComponent<eng::RectTransform>();
-    rt.AnchorAt(anchor, size);
-    rt.anchoredPosition = at;
-    return o;
-}
-
-eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite = eng::Sprites::RoundedPanel()) {
-    auto& image = o.AddComponent<eng::Image>();
-    image.sprite = sprite;
-    image.type = eng::Image::Type::Sliced;
-    image.color = colour;
-    return image;
-}
-
-eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size) {
-    eng::SceneObject& o = scene.CreateObject(name, &parent.transform());
-    o.AddComponent<eng::RectTransform>().StretchToParent();
-    auto& text = o.AddComponent<eng::Text>();
-    text.fontSize = size;
-    text.alignment = eng::UiAlign::Center;
-    return text;
-}
+using hud::Element;
+using hud::kBar;
+using hud::kButton;
+using hud::kPanel;
+using hud::Label;
+using hud::Panel;
 
 // A button with a label in its child "Text" that calls `onClick` on the HUD.
 eng::SceneObject& HudButton(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,

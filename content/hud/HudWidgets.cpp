@@ -1,0 +1,33 @@
+#include "content/hud/HudWidgets.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace hud {
+
+eng::SceneObject& Element(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
+                          glm::vec2 size) {
+    eng::SceneObject& o = scene.CreateObject(name, &parent.transform());
+    auto& rt = o.AddComponent<eng::RectTransform>();
+    rt.AnchorAt(anchor, size);
+    rt.anchoredPosition = at;
+    return o;
+}
+
+eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite) {
+    auto& image = o.AddComponent<eng::Image>();
+    image.sprite = sprite;
+    image.type = eng::Image::Type::Sliced;
+    image.color = colour;
+    return image;
+}
+
+eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size) {
+    eng::SceneObject& o = scene.CreateObject(name, &parent.transform());
+    o.AddComponent<eng::RectTransform>().StretchToParent();
+    auto& text = o.AddComponent<eng::Text>();
+    text.fontSize = size;
+    text.alignment = eng::UiAlign::Center;
+    return text;
+}
+
+}  // namespace hud

@@ -1,0 +1,25 @@
+// HudWidgets: the few building blocks the gameplay screens are made of: a placed element,
+// a rounded panel, a centred label.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+
+namespace hud {
+
+inline constexpr glm::vec4 kPanel{0.16f, 0.22f, 0.35f, 0.85f};
+inline constexpr glm::vec4 kBar{0.35f, 0.85f, 0.45f, 1.0f};
+inline constexpr glm::vec4 kButton{1.0f, 0.62f, 0.18f, 1.0f};
+
+// A child of `parent` anchored at `anchor` of it, `at` from there, `size` big (canvas units).
+eng::SceneObject& Element(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
+                          glm::vec2 size);
+eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite = eng::Sprites::RoundedPanel());
+// A text filling `parent`, centred.
+eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size);
+
+}  // namespace hud
