@@ -1,5 +1,6 @@
 #include "content/home/ChoreLoopSetup.h"
 
+#include "content/hud/FailScreens.h"
 #include "content/hud/GameplayHud.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreManager.h"
@@ -36,6 +37,7 @@ void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     ChoreManager::Instance()->charP = child;
 
     UIHandler& ui = BuildGameplayHud(scene);
+    BuildFailScreens(scene);
     if (HomePanel* panel = refs.homePanel.Get()) ui.mDialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
 
     eng::SceneObject& gmObject = scene.CreateObject("GameManager");

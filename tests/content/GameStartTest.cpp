@@ -12,6 +12,8 @@
 #include "game/flow/GameManager.h"
 #include "game/home/HomePanel.h"
 #include "game/chores/ChoreParentAbstract.h"
+#include "game/fail/FailManager.h"
+#include "game/settings/RemoteVariables.h"
 #include "game/ui/UI_Gameplay.h"
 
 namespace {
@@ -57,4 +59,37 @@ TEST(GameStart, ShippedDataLoadsAndReadyStartsTheFirstChore) {
     }
     EXPECT_GT(hud->complete, 0.8f);
     EXPECT_TRUE(hud->IsNextButtonEnabled);
+}
+
+// Failure rules switched on: the first chore runs on a countdown from the first touch; when
+// it runs out the fail screen offers a way out, and giving up goes home with the level kept.
+TEST(GameStart, WithFailureRulesOnTheCountdownLosesAndGivingUpGoesHome) {
+    TestWorld t;
+    eng::InstallEngineSystems(t.world, {false, {}});
+    GameData data;
+    ASSERT_EQ(LoadGameData(t.world, SCRUBBO_SOURCE_DIR "/assets", data), "");
+    RemoteVariables::Instance()->IsFailStateEnabled = true;
+    RemoteVariables::Instance()->FailStateTimer = 2.0f;
+    home::Register(t.world.resources, &data.rotation);
+    t.world.LoadScene(home::kSceneName);
+    t.Frame(2);
+    HomePanel* panel = t.scene().FindObjectOfType<HomePanel>();
+    t.Tap(CentreOnScreen(*panel->ReadyBtn));
+    t.Seconds(1.0f);
+    ASSERT_EQ(FailManager::Instance()->CurrentFailType, ChoreFailType::Timer);
+
+    eng::SceneObject* screen = t.scene().Find("FailCanvas/FailScreen");
+    ASSERT_NE(screen, nullptr);
+    t.Seconds(3.0f);
+    EXPECT_FALSE(screen->activeSelf());  // the countdown waits for the first touch
+    t.Drag({300, 900}, {700, 900}, 10);
+    t.Seconds(2.5f);
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_TRUE(t.scene().Find("FailCanvas/TimerCheck")->activeSelf());
+
+    t.Tap(CentreOnScreen(*t.scene().Find("FailCanvas/FailScreen/NoThanks")->GetComponent<eng::Button>()));
+    t.Seconds(1.0f);
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_EQ(GameManager::INSTANCE->choreNo, 0);
+    EXPECT_TRUE(panel->sceneObject().activeInHierarchy());  // back on the home panel
 }
