@@ -15,13 +15,6 @@ constexpr glm::vec4 kReady{0.36f, 0.78f, 0.36f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec2 kCounterSize{380, 130};
 
-eng::RectTransform& Element(eng::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& rt = parent.sceneObject().scene().CreateObject(name, &parent).AddComponent<eng::RectTransform>();
-    rt.AnchorAt(anchor, size);
-    rt.anchoredPosition = at;
-    return rt;
-}
-
 eng::Image& Panel(eng::RectTransform& rt, glm::vec4 color) {
     auto& image = rt.sceneObject().AddComponent<eng::Image>();
     image.sprite = eng::Sprites::RoundedPanel();
@@ -42,13 +35,13 @@ eng::Text& Label(eng::RectTransform& rt, float size, eng::UiAlign alignment) {
 // A rounded bar at a top corner with an icon at its inner end and the amount beside it.
 eng::Text& Counter(eng::Transform& panel, const char* name, const char* textName, eng::Sprite icon, glm::vec2 anchor,
                    glm::vec2 at) {
-    eng::RectTransform& bar = Element(panel, name, anchor, at, kCounterSize);
+    eng::RectTransform& bar = eng::CreateUiElement(panel, name, anchor, at, kCounterSize);
     Panel(bar, kCounterBack).raycastTarget = false;
-    auto& image = Element(bar.transform(), "Icon", {0, 0.5f}, {-10, 0}, {150, 150}).sceneObject().AddComponent<eng::Image>();
+    auto& image = eng::CreateUiElement(bar.transform(), "Icon", {0, 0.5f}, {-10, 0}, {150, 150}).sceneObject().AddComponent<eng::Image>();
     image.sprite = icon;
     image.preserveAspect = true;
     image.raycastTarget = false;
-    return Label(Element(bar.transform(), textName, {1, 0.5f}, {-30, 0}, {220, 120}), 72, eng::UiAlign::Right);
+    return Label(eng::CreateUiElement(bar.transform(), textName, {1, 0.5f}, {-30, 0}, {220, 120}), 72, eng::UiAlign::Right);
 }
 
 }  // namespace
@@ -67,13 +60,13 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     eng::Text& keys = Counter(p, "KeyCounter", "Keys", eng::Sprites::Key(), {1, 1}, {-50, -60});
     eng::Text& coins = Counter(p, "CoinCounter", "Coins", eng::Sprites::Coin(), {0, 1}, {60, -60});
 
-    eng::RectTransform& readyRect = Element(p, "ReadyBtn", {0.5f, 0}, {0, 170}, {640, 200});
+    eng::RectTransform& readyRect = eng::CreateUiElement(p, "ReadyBtn", {0.5f, 0}, {0, 170}, {640, 200});
     Panel(readyRect, kReady);
     auto& ready = readyRect.sceneObject().AddComponent<eng::Button>();
-    eng::Text& label = Label(Element(readyRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {640, 200}), 96, eng::UiAlign::Center);
+    eng::Text& label = Label(eng::CreateUiElement(readyRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {640, 200}), 96, eng::UiAlign::Center);
     label.text = "READY";
 
-    auto& hand = Element(canvasObj.transform(), "HandsLoopTutorial", {0.5f, 0.5f}, {0, 0}, {220, 220}).sceneObject();
+    auto& hand = eng::CreateUiElement(canvasObj.transform(), "HandsLoopTutorial", {0.5f, 0.5f}, {0, 0}, {220, 220}).sceneObject();
     auto& handImage = hand.AddComponent<eng::Image>();
     handImage.sprite = eng::Sprites::Hand();
     handImage.preserveAspect = true;

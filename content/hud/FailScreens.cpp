@@ -36,7 +36,7 @@ eng::Image& Gauge(eng::SceneObject& o, glm::vec4 colour) {
 
 eng::SceneObject& Choice(eng::Scene& scene, eng::SceneObject& parent, const char* name, glm::vec2 at, const char* text,
                          void (FailManager::*action)()) {
-    eng::SceneObject& o = hud::Element(scene, name, parent, {0.5f, 0.5f}, at, {620, 150});
+    eng::SceneObject& o = hud::Element(name, parent, {0.5f, 0.5f}, at, {620, 150});
     hud::Panel(o, hud::kButton).raycastTarget = true;
     hud::Label(scene, o, "Text", 58.0f).text = text;
     o.AddComponent<eng::Button>().onClick += [action] { (FailManager::Instance()->*action)(); };
@@ -52,32 +52,32 @@ void BuildFailScreens(eng::Scene& scene) {
     canvas.AddComponent<eng::RectTransform>().StretchToParent();
     auto& view = canvas.AddComponent<FailDisplaysView>();
 
-    eng::SceneObject& timer = hud::Element(scene, "TimerCheck", canvas, {0.5f, 1.0f}, {0, -300}, {420, 90});
+    eng::SceneObject& timer = hud::Element("TimerCheck", canvas, {0.5f, 1.0f}, {0, -300}, {420, 90});
     hud::Panel(timer, hud::kPanel);
-    view.timerFill = &Gauge(hud::Element(scene, "Fill", timer, {0.5f, 0.5f}, {0, 0}, {400, 70}), hud::kBar);
+    view.timerFill = &Gauge(hud::Element("Fill", timer, {0.5f, 0.5f}, {0, 0}, {400, 70}), hud::kBar);
     view.timerText = &hud::Label(scene, timer, "Text", 56.0f);
     fail.g_TimerCheck = &timer;
 
-    eng::SceneObject& mistakes = hud::Element(scene, "MistakeCheck", canvas, {0.5f, 1.0f}, {0, -300}, {520, 100});
+    eng::SceneObject& mistakes = hud::Element("MistakeCheck", canvas, {0.5f, 1.0f}, {0, -300}, {520, 100});
     hud::Panel(mistakes, hud::kPanel);
     fail.g_MistakeIcons.clear();
     for (int i = 0; i < kMistakeIcons; ++i) {
-        eng::SceneObject& icon = hud::Element(scene, "Mistake", mistakes, {0.0f, 0.5f}, {60.0f + 100.0f * i, 0}, {80, 80});
+        eng::SceneObject& icon = hud::Element("Mistake", mistakes, {0.0f, 0.5f}, {60.0f + 100.0f * i, 0}, {80, 80});
         hud::Panel(icon, kDanger, eng::Sprites::Cross()).type = eng::Image::Type::Simple;
         icon.SetActive(false);
         fail.g_MistakeIcons.push_back(&icon);
     }
     fail.g_MistakeCheck = &mistakes;
 
-    eng::SceneObject& zone = hud::Element(scene, "WrongZoneCheck", canvas, {0.5f, 1.0f}, {0, -300}, {520, 70});
+    eng::SceneObject& zone = hud::Element("WrongZoneCheck", canvas, {0.5f, 1.0f}, {0, -300}, {520, 70});
     hud::Panel(zone, hud::kPanel);
-    view.wrongZoneFill = &Gauge(hud::Element(scene, "Fill", zone, {0.5f, 0.5f}, {0, 0}, {500, 50}), kDanger);
+    view.wrongZoneFill = &Gauge(hud::Element("Fill", zone, {0.5f, 0.5f}, {0, 0}, {500, 50}), kDanger);
     fail.g_WrongZoneCheck = &zone;
 
     eng::SceneObject& screen = scene.CreateObject("FailScreen", &canvas.transform());
     screen.AddComponent<eng::RectTransform>().StretchToParent();
     hud::Panel(screen, {0.05f, 0.06f, 0.1f, 0.8f}).raycastTarget = true;  // the chore below cannot be touched
-    eng::SceneObject& title = hud::Element(scene, "Title", screen, {0.5f, 0.5f}, {0, 330}, {900, 160});
+    eng::SceneObject& title = hud::Element("Title", screen, {0.5f, 0.5f}, {0, 330}, {900, 160});
     hud::Label(scene, title, "Text", 90.0f).text = "Oh no!";
     Choice(scene, screen, "Continue", {0, 60}, "Try again (video)", &FailManager::WatchVideoToContinue);
     Choice(scene, screen, "NoThanks", {0, -150}, "Give up", &FailManager::NoThanks);

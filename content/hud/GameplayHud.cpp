@@ -23,7 +23,7 @@ using hud::Panel;
 // A button with a label in its child "Text" that calls `onClick` on the HUD.
 eng::SceneObject& HudButton(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
                             glm::vec2 size, const char* labelKey, UI_Gameplay& hud, void (UI_Gameplay::*onClick)()) {
-    eng::SceneObject& o = Element(scene, name, parent, anchor, at, size);
+    eng::SceneObject& o = Element(name, parent, anchor, at, size);
     Panel(o, kButton);
     Label(scene, o, "Text", 60.0f).text = labelKey;
     const eng::Ref<UI_Gameplay> ref(&hud);
@@ -55,9 +55,9 @@ UIHandler& BuildGameplayHud(eng::Scene& scene) {
     hud.done = eng::Sprites::Check();
     hud.empty = eng::Sprites::Circle();
 
-    eng::SceneObject& top = Element(scene, "ProgressPanel", hudObject, {0.5f, 1.0f}, {0, -170}, {960, 200});
+    eng::SceneObject& top = Element("ProgressPanel", hudObject, {0.5f, 1.0f}, {0, -170}, {960, 200});
     Panel(top, kPanel);
-    eng::SceneObject& bar = Element(scene, "ProgressBar", top, {0.5f, 0.5f}, {0, -20}, {820, 60});
+    eng::SceneObject& bar = Element("ProgressBar", top, {0.5f, 0.5f}, {0, -20}, {820, 60});
     eng::Image& fill = Panel(bar, kBar, {});
     fill.type = eng::Image::Type::Filled;
     fill.fillMethod = eng::FillMethod::Horizontal;
@@ -65,37 +65,37 @@ UIHandler& BuildGameplayHud(eng::Scene& scene) {
     hud.ProgressBar = &fill;
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? 0.8f * 820.0f - 410.0f : 0.95f * 820.0f - 410.0f;
-        eng::SceneObject& coin = Element(scene, i == 0 ? "Coin1" : "Coin2", top, {0.5f, 0.5f}, {x, -20}, {90, 90});
+        eng::SceneObject& coin = Element(i == 0 ? "Coin1" : "Coin2", top, {0.5f, 0.5f}, {x, -20}, {90, 90});
         eng::Image& icon = Panel(coin, {1, 1, 1, 0.3f}, eng::Sprites::Coin());
         icon.type = eng::Image::Type::Simple;
         (i == 0 ? hud.coin1 : hud.coin2) = &coin;
         (i == 0 ? hud.g_Coin1 : hud.g_Coin2) = &icon;
-        eng::SceneObject& price = Element(scene, i == 0 ? "LowPrice" : "HighPrice", coin, {0.5f, 1.0f}, {0, 30}, {200, 50});
+        eng::SceneObject& price = Element(i == 0 ? "LowPrice" : "HighPrice", coin, {0.5f, 1.0f}, {0, 30}, {200, 50});
         (i == 0 ? hud.Low_Price : hud.High_price) = &Label(scene, price, "Text", 36.0f);
     }
-    hud.percDisp = &Label(scene, Element(scene, "Percent", top, {0.5f, 1.0f}, {0, -40}, {300, 60}), "Text", 48.0f);
+    hud.percDisp = &Label(scene, Element("Percent", top, {0.5f, 1.0f}, {0, -40}, {300, 60}), "Text", 48.0f);
 
-    eng::SceneObject& markers = Element(scene, "SetMarkers", hudObject, {0.5f, 1.0f}, {0, -330}, {600, 90});
-    eng::SceneObject& setBar = Element(scene, "SetBar", markers, {0.5f, 0.5f}, {0, 0}, {500, 16});
+    eng::SceneObject& markers = Element("SetMarkers", hudObject, {0.5f, 1.0f}, {0, -330}, {600, 90});
+    eng::SceneObject& setBar = Element("SetBar", markers, {0.5f, 0.5f}, {0, 0}, {500, 16});
     eng::Image& setFill = Panel(setBar, kBar, {});
     setFill.type = eng::Image::Type::Filled;
     setFill.fillMethod = eng::FillMethod::Horizontal;
     setFill.fillAmount = 0.0f;
     hud.i_TaskProgress = &setFill;
     for (int i = 0; i < 3; ++i) {
-        eng::SceneObject& m = Element(scene, "Marker", markers, {0.5f, 0.5f}, {(i - 1) * 250.0f, 0}, {80, 80});
+        eng::SceneObject& m = Element("Marker", markers, {0.5f, 0.5f}, {(i - 1) * 250.0f, 0}, {80, 80});
         eng::Image& marker = Panel(m, {1, 1, 1, 1}, hud.empty);
         marker.type = eng::Image::Type::Simple;
         hud.choreStatus.push_back(&marker);
     }
 
-    eng::SceneObject& doneBg = Element(scene, "DoneBanner", hudObject, {0.5f, 0.5f}, {0, 300}, {1080, 200});
-    Panel(Element(scene, "Slide", doneBg, {0.5f, 0.5f}, {-1200, 60}, {700, 160}), kBar);
+    eng::SceneObject& doneBg = Element("DoneBanner", hudObject, {0.5f, 0.5f}, {0, 300}, {1080, 200});
+    Panel(Element("Slide", doneBg, {0.5f, 0.5f}, {-1200, 60}, {700, 160}), kBar);
     Label(scene, doneBg.transform().children().front()->sceneObject(), "Text", 80.0f).text = "done";
     doneBg.SetActive(false);
     hud.doneBg = &doneBg;
 
-    eng::SceneObject& word = Element(scene, "Appreciation", hudObject, {0.5f, 0.5f}, {0, 700}, {900, 150});
+    eng::SceneObject& word = Element("Appreciation", hudObject, {0.5f, 0.5f}, {0, 700}, {900, 150});
     hud.appEffectText = &Label(scene, word, "Text", 110.0f);
 
     hud.NextChore = &HudButton(scene, "NextChore", hudObject, {0.5f, 0.0f}, {0, 420}, {520, 170}, "next", hud,
@@ -105,17 +105,17 @@ UIHandler& BuildGameplayHud(eng::Scene& scene) {
     hud.NextChore->SetActive(false);
     hud.JumpToNext->SetActive(false);
 
-    eng::SceneObject& row = Element(scene, "ButtonRow", hudObject, {0.5f, 0.0f}, {0, 160}, {1000, 170});
+    eng::SceneObject& row = Element("ButtonRow", hudObject, {0.5f, 0.0f}, {0, 160}, {1000, 170});
     hud.btnsb4finish = &row;
     HudButton(scene, "Exit", row, {0.5f, 0.5f}, {-340, 0}, {300, 150}, "exit", hud, &UI_Gameplay::exitGP);
     HudButton(scene, "Skip", row, {0.5f, 0.5f}, {0, 0}, {300, 150}, "skip", hud, &UI_Gameplay::skipChore);
     HudButton(scene, "Elf", row, {0.5f, 0.5f}, {340, 0}, {300, 150}, "elf", hud, &UI_Gameplay::ElfComplete);
 
-    eng::SceneObject& elfScreen = Element(scene, "ElfScreen", hudObject, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    eng::SceneObject& elfScreen = Element("ElfScreen", hudObject, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     elfScreen.SetActive(false);
     hud.g_ElfScreen = &elfScreen;
     for (int i = 0; i < 2; ++i) {
-        eng::SceneObject& elf = Element(scene, "Elf", elfScreen, {0.5f, 0.5f}, {0, 0}, {160, 160});
+        eng::SceneObject& elf = Element("Elf", elfScreen, {0.5f, 0.5f}, {0, 0}, {160, 160});
         Panel(elf, {0.3f, 0.8f, 0.3f, 1.0f}, eng::Sprites::Star()).type = eng::Image::Type::Simple;
         (i == 0 ? hud.g_ElfLeft : hud.g_ElfRight).push_back(&elf);
     }

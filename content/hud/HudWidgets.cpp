@@ -4,13 +4,8 @@
 
 namespace hud {
 
-eng::SceneObject& Element(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
-                          glm::vec2 size) {
-    eng::SceneObject& o = scene.CreateObject(name, &parent.transform());
-    auto& rt = o.AddComponent<eng::RectTransform>();
-    rt.AnchorAt(anchor, size);
-    rt.anchoredPosition = at;
-    return o;
+eng::SceneObject& Element(const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+    return eng::CreateUiElement(parent.transform(), name, anchor, at, size).sceneObject();
 }
 
 eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite) {

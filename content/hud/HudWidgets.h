@@ -16,8 +16,7 @@ inline constexpr glm::vec4 kBar{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kButton{1.0f, 0.62f, 0.18f, 1.0f};
 
 // A child of `parent` anchored at `anchor` of it, `at` from there, `size` big (canvas units).
-eng::SceneObject& Element(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
-                          glm::vec2 size);
+eng::SceneObject& Element(const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size);
 eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite = eng::Sprites::RoundedPanel());
 // A text filling `parent`, centred.
 eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size);

@@ -27,13 +27,6 @@ public:
     }
 };
 
-eng::RectTransform& Element(eng::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& rt = parent.sceneObject().scene().CreateObject(name, &parent).AddComponent<eng::RectTransform>();
-    rt.AnchorAt(anchor, size);
-    rt.anchoredPosition = at;
-    return rt;
-}
-
 void Build(eng::World& w) {
     eng::Scene& scene = w.scene;
     auto& camObj = scene.CreateObject("Main Camera");
@@ -45,18 +38,18 @@ void Build(eng::World& w) {
     canvasObj.AddComponent<eng::RectTransform>().StretchToParent();
     eng::Transform& ui = canvasObj.transform();
 
-    auto& title = Element(ui, "Title", {0.5f, 0.5f}, {0, 220}, {1000, 220}).sceneObject().AddComponent<eng::Text>();
+    auto& title = eng::CreateUiElement(ui, "Title", {0.5f, 0.5f}, {0, 220}, {1000, 220}).sceneObject().AddComponent<eng::Text>();
     title.text = "Scrubbo";
     title.fontSize = 170.0f;
     title.alignment = eng::UiAlign::Center;
     title.color = {1, 1, 1, 1};
 
-    eng::RectTransform& bar = Element(ui, "Bar", {0.5f, 0.5f}, {0, -200}, kBarSize);
+    eng::RectTransform& bar = eng::CreateUiElement(ui, "Bar", {0.5f, 0.5f}, {0, -200}, kBarSize);
     auto& back = bar.sceneObject().AddComponent<eng::Image>();
     back.sprite = eng::Sprites::RoundedPanel();
     back.type = eng::Image::Type::Sliced;
     back.color = kBarBack;
-    auto& fill = Element(bar.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, kBarSize - glm::vec2(16, 16))
+    auto& fill = eng::CreateUiElement(bar.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, kBarSize - glm::vec2(16, 16))
                      .sceneObject()
                      .AddComponent<eng::Image>();
     fill.type = eng::Image::Type::Filled;

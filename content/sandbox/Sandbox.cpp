@@ -71,14 +71,6 @@ private:
     float sinceSparkle_ = 1.0f;
 };
 
-eng::RectTransform& Element(eng::World& w, const char* name, eng::Transform& parent, glm::vec2 anchor, glm::vec2 at,
-                            glm::vec2 size) {
-    auto& rt = w.scene.CreateObject(name, &parent).AddComponent<eng::RectTransform>();
-    rt.AnchorAt(anchor, size);
-    rt.anchoredPosition = at;
-    return rt;
-}
-
 void Build(eng::World& w) {
     eng::Scene& scene = w.scene;
 
@@ -125,19 +117,19 @@ void Build(eng::World& w) {
     canvasObj.AddComponent<eng::RectTransform>().StretchToParent();
     eng::Transform& ui = canvasObj.transform();
 
-    auto& title = Element(w, "Progress", ui, {0.5f, 1.0f}, {0, -120}, {900, 140}).sceneObject().AddComponent<eng::Text>();
+    auto& title = eng::CreateUiElement(ui, "Progress", {0.5f, 1.0f}, {0, -120}, {900, 140}).sceneObject().AddComponent<eng::Text>();
     title.fontSize = 90.0f;
     title.alignment = eng::UiAlign::Center;
     title.color = {0.2f, 0.16f, 0.12f, 1.0f};
 
-    auto& buttonRect = Element(w, "Reset", ui, {0.5f, 0.0f}, {0, 160}, {520, 170});
+    auto& buttonRect = eng::CreateUiElement(ui, "Reset", {0.5f, 0.0f}, {0, 160}, {520, 170});
     auto& panel = buttonRect.sceneObject().AddComponent<eng::Image>();
     panel.sprite = eng::Sprites::RoundedPanel();
     panel.type = eng::Image::Type::Sliced;
     panel.color = {0.98f, 0.62f, 0.25f, 1.0f};
     panel.raycastTarget = true;
     auto& button = buttonRect.sceneObject().AddComponent<eng::Button>();
-    auto& label = Element(w, "Label", buttonRect.transform(), {0.5f, 0.5f}, {0, 0}, {520, 170}).sceneObject().AddComponent<eng::Text>();
+    auto& label = eng::CreateUiElement(buttonRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {520, 170}).sceneObject().AddComponent<eng::Text>();
     label.text = "Make it dirty";
     label.fontSize = 64.0f;
     label.alignment = eng::UiAlign::Center;

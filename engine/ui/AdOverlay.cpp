@@ -35,15 +35,8 @@ public:
     }
 };
 
-RectTransform& Box(SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& rt = parent.scene().CreateObject(name, &parent.transform()).AddComponent<RectTransform>();
-    rt.AnchorAt(anchor, size);
-    rt.anchoredPosition = at;
-    return rt;
-}
-
 Text& Label(SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, float fontSize) {
-    auto& text = Box(parent, name, anchor, at, size).sceneObject().AddComponent<Text>();
+    auto& text = CreateUiElement(parent.transform(), name, anchor, at, size).sceneObject().AddComponent<Text>();
     text.fontSize = fontSize;
     text.alignment = UiAlign::Center;
     text.color = {1, 1, 1, 1};
@@ -72,7 +65,7 @@ void CreateAdOverlay(World& world) {
     Label(screen, "Body", {0.5f, 0.5f}, {0, 80}, {1000, 200}, 48.0f).text = "A simulated advert plays here";
     view.countdown = &Label(screen, "Countdown", {0.5f, 0.5f}, {0, -120}, {900, 120}, 72.0f);
 
-    auto& closeRect = Box(screen, "Close", {1.0f, 1.0f}, {-40, -60}, {260, 120});
+    auto& closeRect = CreateUiElement(screen.transform(), "Close", {1.0f, 1.0f}, {-40, -60}, {260, 120});
     auto& closeLook = closeRect.sceneObject().AddComponent<Image>();
     closeLook.sprite = Sprites::RoundedPanel();
     closeLook.type = Image::Type::Sliced;
@@ -83,7 +76,7 @@ void CreateAdOverlay(World& world) {
     screen.SetActive(false);
     view.screen = &screen;
 
-    auto& bannerRect = Box(root, "Banner", {0.5f, 0.0f}, {0, 0}, {1080, 150});
+    auto& bannerRect = CreateUiElement(root.transform(), "Banner", {0.5f, 0.0f}, {0, 0}, {1080, 150});
     bannerRect.sceneObject().AddComponent<Image>().color = {0.15f, 0.15f, 0.2f, 0.95f};
     Label(bannerRect.sceneObject(), "Label", {0.5f, 0.5f}, {0, 0}, {1080, 150}, 44.0f).text = "Banner advert";
     bannerRect.sceneObject().SetActive(false);

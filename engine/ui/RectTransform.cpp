@@ -1,6 +1,8 @@
 // RectTransform: from anchors, pivot and size to a placed rectangle and its corners.
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Scene.h"
+
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
@@ -63,6 +65,13 @@ void RectTransform::AnchorAt(glm::vec2 point, glm::vec2 size) {
     anchorMin = anchorMax = pivot = point;
     anchoredPosition = {0, 0};
     sizeDelta = size;
+}
+
+RectTransform& CreateUiElement(Transform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+    auto& rt = parent.sceneObject().scene().CreateObject(std::move(name), &parent).AddComponent<RectTransform>();
+    rt.AnchorAt(anchor, size);
+    rt.anchoredPosition = at;
+    return rt;
 }
 
 }  // namespace eng

@@ -56,4 +56,8 @@ public:
     Canvas* canvas() const;
 };
 
+// A new child of `parent` anchored with AnchorAt(anchor, size), moved `at` from there: how
+// screens built in code place their parts.
+RectTransform& CreateUiElement(Transform& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size);
+
 }  // namespace eng
