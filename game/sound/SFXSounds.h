@@ -1,6 +1,7 @@
-// SFXSounds: the one-shot sound effects, by clip index.
+// SFXSounds: the one-shot sound effects, by clip index; and how many clips each list holds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 enum class SFXSounds : int32_t {
@@ -29,3 +30,9 @@ enum class SFXSounds : int32_t {
     MosquitoHit1 = 22,
     MosquitoHit2 = 23,
 };
+
+inline constexpr size_t kSFXCount = 24;
+// Loop slots 0..22: the chores name their loop by slot number.
+inline constexpr size_t kLoopSlotCount = 23;
+// The sock chore's success sound sits in the loop list but is only ever played once.
+inline constexpr int kSockMatchSlot = 13;
