@@ -67,10 +67,11 @@ TEST(SoundLibraryTest, LoopsRunOnIntoTheirStartWithoutAJump) {
         SCOPED_TRACE(clip.name());
         std::span<const float> s = clip.samples();
         ASSERT_GT(s.size(), 2 * kEdge);
-        // The step over the seam is no bigger than the steps the sound takes anyway...
-        float largestStep = 0.0f;
-        for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
-        EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+        // The step over the seam is one the sound takes often anyway (a click is a rare big one)...
+        std::vector<float> steps;
+        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + steps.size() * 95 / 100, steps.end());
+        EXPECT_LE(std::abs(s.front() - s.back()), steps[steps.size() * 95 / 100]);
         // ...and the loudness across it stays within what the sound does inside (a pulsed
         // sound swells and dips by itself, so compare with its own stretches, away from the ends).
         std::vector<float> seam(s.end() - kEdge, s.end());

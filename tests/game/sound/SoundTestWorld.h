@@ -37,7 +37,7 @@ struct SoundTestWorld {
         eng::Audio::SetGlobalVolume(1.0f);
     }
 
-    // What the loop channel's sound sends to the speaker now (0 when it plays nothing).
+    // The latest play of `clip`, or null.
     const eng::NullAudio::Record* LatestOf(const eng::AudioClip* clip) const {
         const auto& records = audio->records();
         auto it = std::find_if(records.rbegin(), records.rend(), [&](const auto& r) { return r.clip.get() == clip; });
