@@ -2,6 +2,7 @@
 
 #include "content/CameraViews.h"
 #include "content/chores/StandInChore.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/platform/Platform.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/settings/RemoteVariablesJson.h"
@@ -9,6 +10,7 @@
 
 std::string LoadGameData(eng::World& world, const std::filesystem::path& assets, GameData& out) {
     const std::filesystem::path data = assets / "data";
+    sounds::InstallGameSounds();  // before any SoundManager starts: it takes its clips then
 
     const std::filesystem::path rotationFile = data / "chore_rotation.json";
     const std::optional<std::string> text = ReadDataFile(rotationFile);

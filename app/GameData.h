@@ -1,7 +1,7 @@
-// GameData: the authored data the game starts from (the chore rotation and its holders, the
-// tunable settings, the camera views), read from the assets folder and checked before the
-// first frame. A bad file stops the start with one line naming the file, the entry and the
-// problem.
+// GameData: what the game starts from: its sounds, and the authored data (the chore rotation
+// and its holders, the tunable settings, the camera views) read from the assets folder and
+// checked before the first frame. A bad file stops the start with one line naming the file,
+// the entry and the problem.
 #pragma once
 
 #include <filesystem>

@@ -17,6 +17,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/AdOverlay.h"
+#include "game/haptics/HapticTouchManager.h"
+#include "game/sound/SoundManager.h"
 #include "game/utility/DataManager.h"
 
 namespace {
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
         return 1;
     }
+    SoundManager::ApplySoundSetting();
+    HapticTouchManager::ApplyHapticSetting();
     sandbox::Register(world.resources);
     home::Register(world.resources, &data.rotation);
     loading::Register(world.resources);
