@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "bench/FullScanPaint.h"
+#include "engine/support/AllocationCount.h"
 #include "engine/render/Primitives.h"
 #include "game/chores/paint/VertexPainter.h"
 
@@ -168,6 +169,20 @@ TEST(VertexPainter, LeavesTheColourStreamAloneWhenNothingChanges) {
     }
 }
 
+TEST(VertexPainter, RubsAFrameWithoutAllocating) {
+    const eng::MeshPtr mesh = eng::Primitives::IcoSphere(1.0f, 3);
+    Repaint(*mesh, 0.0f);
+    VertexPainter painter(mesh, DirtRules::Teeth);
+    const glm::mat4 model = glm::rotate(glm::mat4(1.0f), 0.7f, glm::vec3(1.0f, 0.0f, 0.0f));
+    test::AllocationCount allocations;
+    for (int frame = 0; frame < 20; ++frame) {
+        painter.PaintVerts(model, {glm::vec3(-0.5f), glm::vec3(0.5f, 1.5f, 0.5f)});
+        painter.CheckProgress();
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_GT(painter.cleanCount(), 0);
+}
+
 TEST(VertexPainter, RecountsAfterTheMeshIsRepaintedElsewhere) {
     const eng::MeshPtr mesh = eng::Primitives::Plane({2.0f, 2.0f}, 10, 10);
     VertexPainter painter(mesh, DirtRules::Ear);
@@ -177,6 +192,17 @@ TEST(VertexPainter, RecountsAfterTheMeshIsRepaintedElsewhere) {
     EXPECT_EQ(painter.CheckProgress(), 0.0f);
     Repaint(*mesh, 1.0f);
     EXPECT_EQ(painter.CheckProgress(), 1.0f);
+}
+
+TEST(VertexPainter, FollowsTheMeshWhenItsShapeChanges) {
+    const eng::MeshPtr mesh = eng::Primitives::Plane({2.0f, 2.0f}, 10, 10);
+    Repaint(*mesh, 0.0f);
+    VertexPainter painter(mesh, DirtRules::Ear);
+    for (glm::vec3& p : mesh->positions) p += glm::vec3(10.0f, 0.0f, 0.0f);
+    mesh->GeometryChanged();
+    const PaintPass pass = painter.PaintVerts(glm::mat4(1.0f), {glm::vec3(9.0f, -1.0f, -2.0f), glm::vec3(11.0f, 1.0f, 2.0f)});
+    EXPECT_EQ(pass.lastInside, Last::Rubbed);
+    EXPECT_EQ(mesh->colors.front().r, 40.0f / 255.0f);
 }
 
 }  // namespace

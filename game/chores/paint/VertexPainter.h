@@ -28,7 +28,6 @@ public:
 
     int cleanCount();
     int vertCount();
-    const eng::Mesh& mesh() const { return *mesh_; }
 
 private:
     void SyncWithMesh();
