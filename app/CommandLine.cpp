@@ -23,6 +23,8 @@ std::string UsageText() {
            "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
            "  --seed N           seed of the game's random numbers (default 1)\n"
            "  --sandbox          open the developer sandbox scene\n"
+           "  --autoplay         the bot plays the game through the touch input, then the game exits\n"
+           "  --sets N           chore sets the bot plays (default 1)\n"
            "  --screenshot FILE  write a PNG of the screen to FILE and stop (with --at)\n"
            "  --at S             game seconds after the start to take the screenshot (default 0)\n"
            "  --ad-fill F        share of advert requests that get an advert, 0 to 1 (default 1)\n"
@@ -71,6 +73,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             o.seed = n;
         } else if (arg == "--sandbox") {
             o.sandbox = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--sets") {
+            int n = 0;
+            if (!value(v)) return fail("--sets needs a number of chore sets");
+            if (!ParseNumber(v, n) || n < 1) return fail("--sets: '" + std::string(v) + "' is not a number of chore sets (1 or more)");
+            o.sets = n;
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
             o.screenshotFile = v;
@@ -99,6 +108,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (o.screenshotFile.empty() && o.screenshotAt != 0.0) return fail("--at goes with --screenshot");
+    if (o.autoplay && o.sandbox) return fail("--autoplay plays the game, not the sandbox");
     if (!o.screenshotFile.empty() && o.headless) return fail("--screenshot needs a window (leave out --headless; SDL_VIDEODRIVER=offscreen works without a display)");
     return result;
 }

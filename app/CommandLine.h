@@ -17,6 +17,8 @@ struct AppOptions {
     uint64_t seed = 1;
     eng::SimulatedAdsOptions ads;   // how the simulated adverts behave
     bool sandbox = false;           // the developer scene instead of the game
+    bool autoplay = false;          // the bot plays chore sets
+    int sets = 1;                   // how many, with --autoplay
     std::string screenshotFile;     // write a picture of the screen here, then stop
     double screenshotAt = 0.0;      // game seconds after the start
 };

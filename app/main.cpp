@@ -1,8 +1,10 @@
 // scrubbo: the game's executable. Parses the command line, builds the world with its
 // backends and runs it: in a window in real time, or headless on a stepped clock.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
+#include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/GameData.h"
@@ -36,7 +38,8 @@ std::optional<int64_t> FrameLimit(const AppOptions& options) {
 }
 
 int RunHeadless(eng::World& world, const AppOptions& options) {
-    const int64_t frames = FrameLimit(options).value_or(kDefaultHeadlessFrames);
+    // The bot runs until its sets are played; otherwise an empty world runs a while.
+    const int64_t frames = FrameLimit(options).value_or(options.autoplay ? INT64_MAX : kDefaultHeadlessFrames);
     FrameStats stats;
     for (int64_t i = 0; i < frames && !world.quitRequested(); ++i) {
         const auto start = Clock::now();
@@ -115,9 +118,20 @@ int main(int argc, char** argv) {
     // with no scene asked for steps an empty world.
     if (options.sandbox)
         world.LoadScene(sandbox::kSceneName);
-    else if (window)
+    else if (window || options.autoplay)
         world.LoadScene(loading::kSceneName);
 
+    AutoplayBot* bot = nullptr;
+    if (options.autoplay) {
+        auto made = std::make_unique<AutoplayBot>(options.sets, stdout);
+        bot = made.get();
+        world.AddSystem(std::move(made));  // last: its finger goes in after the window's events
+    }
     if (!options.screenshotFile.empty()) return RunScreenshot(world, *window, options);
-    return window ? RunWindowed(world, options) : RunHeadless(world, options);
+    const int code = window ? RunWindowed(world, options) : RunHeadless(world, options);
+    if (bot && !bot->finished()) {
+        std::fprintf(stderr, "scrubbo: the bot finished %d of %d chore sets\n", bot->setsDone(), options.sets);
+        return 1;
+    }
+    return code;
 }

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "${SDL_VIDEODRIVER:-}" = "offscreen" ]; then
   exec ./build/scrubbo "$@"
 fi
-echo "No display found: running the headless demo instead."
-exec ./build/scrubbo --headless --seconds 10 "$@"
+echo "No display found: the bot plays a chore set headless instead."
+exec ./build/scrubbo --headless --autoplay --sets 1 "$@"

@@ -1,0 +1,157 @@
+#include "app/AutoplayBot.h"
+
+#include <array>
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
+#include "game/chores/CHORES_TASK.h"
+#include "game/chores/ChoreParentAbstract.h"
+#include "game/flow/GameManager.h"
+#include "game/home/HomePanel.h"
+
+namespace {
+
+constexpr int kGridColumns = 14;      // rays cast across the screen to see the chore
+constexpr int kGridRows = 24;
+constexpr int kStrokeSteps = 3;       // frames spent between two seen points of a stroke
+constexpr double kStuckSeconds = 240.0;  // game time without a finished chore: give up
+
+glm::vec2 ScreenCentre(const eng::SceneObject& o) {
+    const auto* rt = o.GetComponent<eng::RectTransform>();
+    if (!rt) return {0, 0};
+    std::array<glm::vec2, 4> corners{};
+    rt->GetScreenCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+}  // namespace
+
+void AutoplayBot::Listen(GameManager& gm) {
+    if (listening_.Get() == &gm) return;
+    listening_ = &gm;
+    gm.CompletedAChore.Add([this] {
+        ++choresDone_;
+        lastProgressAt_ = listening_ ? listening_->sceneObject().world().time.time : lastProgressAt_;
+        const GameManager* g = listening_.Get();
+        std::fprintf(out_, "chore %d done: %s\n", choresDone_,
+                     g ? std::string(ChoreTaskName(g->currTask)).c_str() : "?");
+        std::fflush(out_);
+        strokes_.clear();
+    });
+    gm.FinishedAChoreSet.Add([this] {
+        ++setsDone_;
+        std::fprintf(out_, "set %d done\n", setsDone_);
+        std::fflush(out_);
+    });
+}
+
+void AutoplayBot::Tap(eng::World& world, glm::vec2 at) {
+    world.input.InjectPointerDown(at);
+    fingerDown_ = true;
+    fingerAt_ = at;
+    strokes_.clear();
+}
+
+bool AutoplayBot::TapButton(eng::World& world, eng::SceneObject* button) {
+    if (!button || !button->activeInHierarchy()) return false;
+    const auto* b = button->GetComponent<eng::Button>();
+    if (b && !b->IsInteractable()) return false;
+    const glm::vec2 at = ScreenCentre(*button);
+    // Only what is really on top there: a button hidden under another screen is not tapped.
+    const eng::UiHit hit = eng::RaycastUi(world, at);
+    if (!hit.graphic || !hit.graphic->sceneObject().transform().IsChildOf(button->transform())) return false;
+    Tap(world, at);
+    return true;
+}
+
+bool AutoplayBot::TapButton(eng::World& world, const char* path) { return TapButton(world, world.scene.Find(path)); }
+
+void AutoplayBot::PlanStrokes(eng::World& world, const eng::SceneObject& chore) {
+    strokes_.clear();
+    stroke_ = point_ = 0;
+    const eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    const glm::vec2 screen(world.input.screenWidth, world.input.screenHeight);
+    // Look at the screen row by row; every point whose ray meets the chore (and not a
+    // button in front of it) is somewhere to rub. Rows alternate direction, as a hand would.
+    for (int row = 0; row < kGridRows; ++row) {
+        std::vector<glm::vec2> stroke;
+        for (int col = 0; col < kGridColumns; ++col) {
+            const int c = (row % 2 == 0) ? col : kGridColumns - 1 - col;
+            const glm::vec2 at = screen * glm::vec2((c + 0.5f) / kGridColumns, (row + 0.5f) / kGridRows);
+            if (eng::IsPointerOverUi(world, at)) continue;
+            eng::RaycastHit hit;
+            if (!eng::Physics::Raycast(cam->ScreenPointToRay(at), 1000.0f, eng::Physics::kAllLayers, &hit)) continue;
+            if (!hit.sceneObject || !hit.sceneObject->transform().IsChildOf(chore.transform())) continue;
+            stroke.push_back(at);
+        }
+        if (!stroke.empty()) strokes_.push_back(std::move(stroke));
+    }
+}
+
+void AutoplayBot::StrokeOn(eng::World& world) {
+    const std::vector<glm::vec2>& stroke = strokes_[stroke_];
+    const size_t step = point_ / kStrokeSteps;
+    if (point_ == 0) {
+        world.input.InjectPointerDown(stroke.front());
+    } else if (step < stroke.size()) {
+        const glm::vec2 from = stroke[step == 0 ? 0 : step - 1];
+        const float f = static_cast<float>(point_ % kStrokeSteps + 1) / kStrokeSteps;
+        world.input.InjectPointerMove(glm::mix(from, stroke[step], f));
+    } else {
+        world.input.InjectPointerUp(stroke.back());
+        ++stroke_;
+        point_ = 0;
+        return;
+    }
+    ++point_;
+}
+
+void AutoplayBot::BeginFrame(eng::World& world) {
+    if (stuck_) return;
+    if (finished()) {  // the last set is done: stop once the game is back home
+        if (world.scene.FindObjectOfType<HomePanel>()) world.Quit();
+        return;
+    }
+    if (fingerDown_) {  // the tap of the last frame lifts now
+        world.input.InjectPointerUp(fingerAt_);
+        fingerDown_ = false;
+        restFrames_ = 20;
+        return;
+    }
+    if (restFrames_ > 0) {
+        --restFrames_;
+        return;
+    }
+    GameManager* gm = GameManager::INSTANCE.Get();
+    if (gm) Listen(*gm);
+    if (world.time.time - lastProgressAt_ > kStuckSeconds) {
+        std::fprintf(out_, "autoplay: nothing finished for %.0f s of game time; stopping\n", kStuckSeconds);
+        stuck_ = true;
+        world.Quit();
+        return;
+    }
+
+    // In the middle of a stroke, keep rubbing.
+    if (stroke_ < strokes_.size()) {
+        StrokeOn(world);
+        return;
+    }
+    // Screens first, top to bottom: an advert's close, a lost chore's way out, the HUD's
+    // move-on, the home panel's Ready.
+    if (TapButton(world, "AdOverlay/Screen/Close")) return;
+    if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
+    if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
+    if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
+        if (TapButton(world, &home->ReadyBtn->sceneObject())) return;
+    }
+    // A chore in play: rub what the camera shows of it.
+    if (!gm || !gm->CurrentChoreParent) return;
+    const ChoreParentAbstract& holder = *gm->CurrentChoreParent;
+    if (!holder.MyChore || !holder.MyChore->InputActive || !holder.mySystem) return;
+    PlanStrokes(world, *holder.mySystem);
+}

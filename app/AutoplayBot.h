@@ -1,0 +1,50 @@
+// AutoplayBot: plays the game the way a player would, through the same pointer input: it
+// taps the buttons it sees on screen (Ready, next, an advert's close) and rubs whatever of
+// the current chore the camera shows, stroke by stroke, until the chore sets asked for are
+// done. It prints a line per finished chore and set. It is the end-to-end and soak driver.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+class GameManager;
+
+class AutoplayBot : public eng::WorldSystem {
+public:
+    AutoplayBot(int sets, std::FILE* out) : setsWanted_(sets), out_(out) {}
+
+    // Decides this frame's finger before the frame reads its input.
+    void BeginFrame(eng::World& world) override;
+
+    bool finished() const { return setsDone_ >= setsWanted_; }
+    bool stuck() const { return stuck_; }
+    int setsDone() const { return setsDone_; }
+
+private:
+    void Listen(GameManager& gm);
+    bool TapButton(eng::World& world, const char* path);
+    bool TapButton(eng::World& world, eng::SceneObject* button);
+    void Tap(eng::World& world, glm::vec2 at);
+    void PlanStrokes(eng::World& world, const eng::SceneObject& chore);
+    void StrokeOn(eng::World& world);
+
+    int setsWanted_;
+    std::FILE* out_;
+    int setsDone_ = 0;
+    int choresDone_ = 0;
+    bool stuck_ = false;
+    double lastProgressAt_ = 0.0;  // game time of the last finished chore
+    eng::Ref<GameManager> listening_;
+
+    // The finger: a tap lifts on the next frame; a stroke walks its points one per frame.
+    bool fingerDown_ = false;
+    glm::vec2 fingerAt_{0.0f};
+    int restFrames_ = 0;  // a pause between actions, so screens can react
+    std::vector<std::vector<glm::vec2>> strokes_;
+    size_t stroke_ = 0, point_ = 0;
+};

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// Runs the built game and returns what it printed; `status` gets its exit status.
+std::string RunGame(const std::string& arguments, int& status) {
+    const char* bin = std::getenv("SCRUBBO_TEST_BIN");
+    std::string out;
+    FILE* pipe = popen((std::string(bin) + " " + arguments + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    status = WEXITSTATUS(pclose(pipe));
+    return out;
+}
+
+}  // namespace
+
+// The bot plays whole chore sets headless through the touch input and the game exits 0;
+// a second launch on the same data folder carries on where the first one stopped.
+TEST(Autoplay, PlaysThreeSetsThenTheNextLaunchCarriesOn) {
+    if (!std::getenv("SCRUBBO_TEST_BIN")) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("scrubbo-autoplay-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    int status = -1;
+    const std::string first = RunGame("--headless --autoplay --sets 3 --data-dir " + data.string(), status);
+    EXPECT_EQ(status, 0) << first;
+    EXPECT_NE(first.find("chore 1 done: EAR_HYGIENE"), std::string::npos) << first;
+    EXPECT_NE(first.find("chore 5 done: CAR_WASHING"), std::string::npos) << first;
+    EXPECT_NE(first.find("set 3 done"), std::string::npos) << first;
+
+    const std::string second = RunGame("--headless --autoplay --sets 1 --data-dir " + data.string(), status);
+    EXPECT_EQ(status, 0) << second;
+    EXPECT_NE(second.find("chore 1 done: WINDOWS_CLEANING"), std::string::npos) << second;  // the tenth kind
+    std::filesystem::remove_all(data);
+}
