@@ -1,0 +1,11 @@
+#include "content/chores/RoofAndCarChores.h"
+
+#include "engine/core/Resources.h"
+
+namespace content {
+
+void RegisterRoofAndCarChores(eng::Resources& resources) {
+    resources.Register("Chore_SNOW_REMOVE", BuildRoofChore);
+}
+
+}  // namespace content
