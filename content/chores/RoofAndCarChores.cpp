@@ -6,6 +6,7 @@ namespace content {
 
 void RegisterRoofAndCarChores(eng::Resources& resources) {
     resources.Register("Chore_SNOW_REMOVE", BuildRoofChore);
+    resources.Register("Chore_CAR_WASHING", BuildCarChore);
 }
 
 }  // namespace content

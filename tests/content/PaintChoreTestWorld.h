@@ -51,10 +51,9 @@ struct PaintChoreTestWorld {
         return glm::vec2(cam->WorldToScreenPoint(model.transform().TransformPoint(local)));
     }
 
-    // Rubs the model's screen picture row by row, left to right, at most `rowGap` pixels
-    // apart from its bottom edge to its top edge, each row as wide as the picture is there.
-    // The finger rests at both ends of a row so the trailing brush reaches the edges too.
     static constexpr float kStepIn = 3.0f;  // pixels
+
+    // The first thing a ray through this screen point meets is the model.
 
     bool Hits(const eng::MeshRenderer& model, glm::vec2 screen) const {
         eng::RaycastHit hit;
@@ -63,7 +62,11 @@ struct PaintChoreTestWorld {
                hit.sceneObject == &model.sceneObject();
     }
 
-    void SweepOver(const eng::MeshRenderer& model, float rowGap = 30.0f, int framesPerRow = 30) {
+    // Rubs the model's screen picture row by row, left to right, at most `rowGap` pixels
+    // apart from its bottom edge to its top edge, each row as wide as the picture is there.
+    // The finger rests at both ends of a row so the trailing brush reaches the edges too. A
+    // chore that casts its ray `lift` pixels above the finger gets the finger that far lower.
+    void SweepOver(const eng::MeshRenderer& model, float lift = 0.0f, float rowGap = 30.0f, int framesPerRow = 30) {
         std::vector<glm::vec2> picture;
         for (const glm::vec3& p : model.mesh->positions) picture.push_back(ScreenOf(model, p));
         float bottom = std::numeric_limits<float>::max(), top = -bottom;
@@ -77,7 +80,7 @@ struct PaintChoreTestWorld {
             // The band's outline is slanted: pull each end in until it is on the model.
             while (left < right && !Hits(model, {left, y})) left += kStepIn;
             while (right > left && !Hits(model, {right, y})) right -= kStepIn;
-            if (left < right) Stroke({left, y}, {right, y}, framesPerRow);
+            if (left < right) Stroke({left, y - lift}, {right, y - lift}, framesPerRow);
         }
     }
 
