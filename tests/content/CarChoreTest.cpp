@@ -4,6 +4,7 @@
 #include "content/chores/RoofAndCarChores.h"
 #include "engine/core/Transform.h"
 #include "game/chores/car/CarWashSystem.h"
+#include "game/home/HomeSceneRefs.h"
 
 namespace {
 
@@ -21,7 +22,11 @@ struct CarChore : ::testing::Test {
 };
 
 TEST_F(CarChore, StartingSetsTheCarTurningUnderTheWideCameraInOnePairOfLooks) {
+    auto& hint = w.t.Make("HandHint");
+    hint.SetActive(false);
+    w.t.Make("Home").AddComponent<HomeSceneRefs>().g_HandsLoopTutorialGamePlay = &hint;
     Start();
+    EXPECT_TRUE(hint.activeSelf());
     EXPECT_TRUE(wash.sceneObject().activeSelf());
     EXPECT_TRUE(wash.InputActive);
     EXPECT_TRUE(wash.myCarRotationScript->enabled());

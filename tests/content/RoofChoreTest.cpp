@@ -62,9 +62,9 @@ TEST_F(RoofChore, TheBrushVolumeGoesHomeWhenTheFingerLifts) {
 }
 
 // The scrape loop and the spray run only while the wiper is taking dirt off; a clean patch,
-// a lifted finger or the end of input all silence them, and only dirt gives a haptic tick.
+// a lifted finger, the end of input or of the chore all silence them. Only dirt ticks.
 TEST(RoofChoreSound, LoopSprayAndTicksFollowWhetherTheWiperIsTakingDirtOff) {
-    enum class Then { KeepScraping, RoofTurnsClean, FingerLifts, InputGoesOff };
+    enum class Then { KeepScraping, RoofTurnsClean, FingerLifts, InputGoesOff, ChoreEnds };
     struct Case {
         const char* name;
         Then then;
@@ -75,6 +75,7 @@ TEST(RoofChoreSound, LoopSprayAndTicksFollowWhetherTheWiperIsTakingDirtOff) {
         {"the roof under the wiper is clean", Then::RoofTurnsClean, false},
         {"the finger lifts", Then::FingerLifts, false},
         {"input goes off with the finger down", Then::InputGoesOff, false},
+        {"the chore ends with the finger down, so no release reaches it", Then::ChoreEnds, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,8 +93,9 @@ TEST(RoofChoreSound, LoopSprayAndTicksFollowWhetherTheWiperIsTakingDirtOff) {
             p.roof.roofMesh->ColorsChanged();
         }
         if (c.then == Then::InputGoesOff) p.roof.InputActive = false;
-        if (c.then == Then::FingerLifts) {
-            p.w.t.world.input.InjectPointerUp(p.w.t.world.input.pointerPosition());
+        if (c.then == Then::ChoreEnds) p.roof.EndGame();
+        if (c.then == Then::FingerLifts) p.w.t.world.input.InjectPointerUp(p.w.t.world.input.pointerPosition());
+        if (c.then == Then::FingerLifts || c.then == Then::ChoreEnds) {
             p.w.t.Seconds(0.4f);
         } else {
             p.Scrape(-0.4f, 0.6f, 24);  // 0.4 s: longer than a fade
