@@ -1,0 +1,45 @@
+#include "content/chores/PaintChoreParts.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
+
+namespace content {
+
+eng::MeshRenderer& AddPaintedModel(eng::SceneObject& obj, eng::MeshPtr mesh, glm::vec4 dirtyLook, glm::vec4 cleanLook) {
+    // Dirty from the start; addColor's paintBlack will own this once it lands.
+    std::fill(mesh->colors.begin(), mesh->colors.end(), glm::vec4(0, 0, 0, 1));
+    mesh->ColorsChanged();
+    auto material = eng::Material::Make();
+    material->SetTexture("_TexA", eng::Texture::Make("dirty", 1, 1, dirtyLook));
+    material->SetTexture("_TexB", eng::Texture::Make("clean", 1, 1, cleanLook));
+    auto& renderer = obj.AddComponent<eng::MeshRenderer>(mesh, material);
+    obj.AddComponent<eng::MeshCollider>().SetMesh(mesh);
+    return renderer;
+}
+
+eng::MeshRenderer& AddBrushVolume(eng::SceneObject& parent, glm::vec3 localPosition, glm::vec3 size) {
+    auto& obj = parent.scene().CreateObject("Detect", &parent.transform());
+    obj.transform().SetLocalPosition(localPosition);
+    return obj.AddComponent<eng::MeshRenderer>(eng::Primitives::Box(size), nullptr);
+}
+
+eng::SceneObject& AddCamSpot(eng::SceneObject& parent, glm::vec3 localPosition, glm::vec3 localTarget) {
+    auto& obj = parent.scene().CreateObject("CamSpot", &parent.transform());
+    obj.transform().SetLocalPosition(localPosition);
+    obj.transform().LookAt(parent.transform().TransformPoint(localTarget));
+    return obj;
+}
+
+eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
+                            glm::vec3 localPosition, glm::vec3 localEulers) {
+    auto& obj = parent.scene().CreateObject(name, &parent.transform());
+    obj.transform().SetLocalPosition(localPosition);
+    obj.transform().SetLocalEulerAngles(localEulers);
+    return obj.AddComponent<eng::MeshRenderer>(std::move(mesh), eng::Material::Make(color));
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+// PaintChoreParts: the pieces every vertex-paint chore template is built from: the painted
+// model's material, the invisible brush volume, and the marker the camera stands at.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+// Shows `dirtyLook` where the vertex red is 0 and `cleanLook` where it is 1 (the "_TexA" and
+// "_TexB" blend of the renderer). The mesh starts all dirty.
+eng::MeshRenderer& AddPaintedModel(eng::SceneObject& obj, eng::MeshPtr mesh, glm::vec4 dirtyLook, glm::vec4 cleanLook);
+
+// A box renderer with no material: never drawn, its world box is what the brush paints.
+eng::MeshRenderer& AddBrushVolume(eng::SceneObject& parent, glm::vec3 localPosition, glm::vec3 size);
+
+// An empty object at `localPosition` looking at `localTarget`, both in the parent's space.
+eng::SceneObject& AddCamSpot(eng::SceneObject& parent, glm::vec3 localPosition, glm::vec3 localTarget);
+
+eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
+                            glm::vec3 localPosition, glm::vec3 localEulers = glm::vec3(0.0f));
+
+}  // namespace content
