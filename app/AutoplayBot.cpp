@@ -1,6 +1,7 @@
 #include "app/AutoplayBot.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/physics/Physics.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kGridColumns = 14;      // rays cast across the screen to see the chore
 constexpr int kGridRows = 24;
-constexpr int kStrokeSteps = 3;       // frames spent between two seen points of a stroke
+constexpr int kStrokeSteps = 8;       // frames spent between two seen points of a stroke
 constexpr double kStuckSeconds = 240.0;  // game time without a finished chore: give up
 
 glm::vec2 ScreenCentre(const eng::SceneObject& o) {
@@ -77,12 +78,15 @@ void AutoplayBot::PlanStrokes(eng::World& world, const eng::SceneObject& chore) 
     if (!cam) return;
     const glm::vec2 screen(world.input.screenWidth, world.input.screenHeight);
     // Look at the screen row by row; every point whose ray meets the chore (and not a
-    // button in front of it) is somewhere to rub. Rows alternate direction, as a hand would.
+    // button in front of it) is somewhere to rub. Rows alternate direction, as a hand would,
+    // and each round shifts the grid a little, so what a small tool missed between two rows
+    // gets its turn.
+    const float shift = std::fmod(0.5f + 0.618034f * static_cast<float>(rounds_++), 1.0f);
     for (int row = 0; row < kGridRows; ++row) {
         std::vector<glm::vec2> stroke;
         for (int col = 0; col < kGridColumns; ++col) {
             const int c = (row % 2 == 0) ? col : kGridColumns - 1 - col;
-            const glm::vec2 at = screen * glm::vec2((c + 0.5f) / kGridColumns, (row + 0.5f) / kGridRows);
+            const glm::vec2 at = screen * glm::vec2((c + 0.5f) / kGridColumns, (row + shift) / kGridRows);
             if (eng::IsPointerOverUi(world, at)) continue;
             eng::RaycastHit hit;
             if (!eng::Physics::Raycast(cam->ScreenPointToRay(at), 1000.0f, eng::Physics::kAllLayers, &hit)) continue;

@@ -47,4 +47,5 @@ private:
     int restFrames_ = 0;  // a pause between actions, so screens can react
     std::vector<std::vector<glm::vec2>> strokes_;
     size_t stroke_ = 0, point_ = 0;
+    int rounds_ = 0;  // passes over the chore so far, for the grid's shift
 };

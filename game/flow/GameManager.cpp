@@ -94,6 +94,8 @@ void GameManager::After(float seconds, void (GameManager::*step)()) {
 }
 
 void GameManager::GamePlayEnter() {
+    // A second tap on Ready during the half second before the set starts would start it twice.
+    if (enteringSet_) return;
     HygieneManager& hygiene = *HygieneManager::Instance();
     DialougeSys& story = *DialougeSys::Instance();
     if (RemoteVariables::Instance()->IsHygieneEnabled && hygiene.CurrentHygiene() <= 0.0f) {
@@ -107,10 +109,12 @@ void GameManager::GamePlayEnter() {
     if (eng::Camera* cam = camera())
         if (eng::SceneObject* pivot = story.camP.Get()) cam->transform().SetParent(&pivot->transform());
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
+    enteringSet_ = true;
     After(kEnterSeconds, &GameManager::entergp);
 }
 
 void GameManager::entergp() {
+    enteringSet_ = false;
     if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
     ChoreManager& chores = *ChoreManager::Instance();
     chores.CreateSetOfChore();
@@ -132,16 +136,19 @@ void GameManager::StartCurrentTaskOfSet() {
 }
 
 void GameManager::GamePlayEnterThroughDebug(CHORES_TASK taskCH) {
+    if (enteringSet_) return;
     HygieneManager::Instance()->IsHygieneTaskActive = false;
     choreMoney = 0;
     debugChore = taskCH;
     if (eng::Camera* cam = camera())
         if (eng::SceneObject* pivot = DialougeSys::Instance()->camP.Get()) cam->transform().SetParent(&pivot->transform());
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
+    enteringSet_ = true;
     After(kEnterSeconds, &GameManager::entergpThroughDebug);
 }
 
 void GameManager::entergpThroughDebug() {
+    enteringSet_ = false;
     ChoreManager& chores = *ChoreManager::Instance();
     int position = 0;
     for (size_t i = 0; i < chores.ChoreOrder.size(); ++i)

@@ -101,4 +101,5 @@ private:
     void RegisterHostCalls();
 
     eng::Ref<CoinsAndKeys> wallet_;
+    bool enteringSet_ = false;  // Ready was tapped; the set starts in kEnterSeconds
 };

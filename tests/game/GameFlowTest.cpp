@@ -43,6 +43,18 @@ TEST_F(GameFlowTest, FirstLaunchPlaysTheFirstThreeKindsOfTheRotation) {
     EXPECT_EQ(started, 1);
 }
 
+TEST_F(GameFlowTest, ADoubleTapOnReadyStartsTheSetOnce) {
+    int started = 0;
+    loop.gm->StartedAChoreSet += [&] { ++started; };
+    loop.gm->GamePlayEnter();
+    loop.Seconds(0.2f);
+    loop.gm->GamePlayEnter();  // the second tap lands before the set has started
+    loop.Seconds(1.0f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(loop.gm->currTask, CHORES_TASK::FLOOR_CLEANING);
+    EXPECT_EQ(t.scene().FindObjectsOfType<FixtureChore>().size(), 1u);  // one chore loaded
+}
+
 TEST_F(GameFlowTest, AnEmptyHygieneMeterSendsThePlayerToWashInstead) {
     HygieneManager::Instance()->CurrentHygiene(0.0f);
     loop.Enter();
