@@ -1,0 +1,11 @@
+#include "content/chores/HygieneChores.h"
+
+#include "engine/core/Resources.h"
+
+namespace content {
+
+void RegisterHygieneChores(eng::Resources& resources) {
+    resources.Register("Chore_EAR_HYGIENE", BuildEarChore);
+}
+
+}  // namespace content
