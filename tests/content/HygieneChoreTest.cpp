@@ -9,6 +9,7 @@
 #include "content/chores/HygieneChores.h"
 #include "engine/core/Resources.h"
 #include "game/chores/hygiene/EarHygineSys.h"
+#include "game/chores/hygiene/NoseHygieneSys.h"
 #include "game/home/HomeSceneRefs.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct Kind {
 };
 const Kind kKinds[] = {
     {"ear", content::BuildEarChore, EarHygineSys::kRubClip, 40, 0.045f, 0.01f, {0, -1, 0}, true},
+    {"nose", content::BuildNoseChore, NoseHygieneSys::kWipeClip, 40, 0.045f, 0.0f, {}, true},
 };
 
 struct Play {
@@ -112,7 +114,8 @@ TEST_P(HygieneChore, TheBrushVolumeStaysOnAMissAndGoesHomeWhenTheFingerLifts) {
     in.InjectPointerDown(p.Middle());
     p.w.t.Seconds(0.5f);
     const glm::vec3 onModel = p.chore.detect->transform().position();
-    EXPECT_GT(glm::distance(onModel, home), 0.3f);
+    EXPECT_LT(glm::distance(onModel, p.UnderFinger().point), 2e-3f);
+    EXPECT_GT(glm::distance(onModel, home), 0.1f);
     in.InjectPointerMove({1.0f, 1.0f});  // the corner of the screen: the ray meets nothing
     p.w.t.Seconds(0.2f);
     EXPECT_EQ(p.chore.detect->transform().position(), onModel);
@@ -145,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Chores, HygieneChore, ::testing::ValuesIn(kKinds),
 TEST(HygieneChores, RegisterUnderTheirRotationNames) {
     PaintChoreTestWorld w;
     content::RegisterHygieneChores(w.t.world.resources);
-    for (const char* name : {"Chore_EAR_HYGIENE"}) {
+    for (const char* name : {"Chore_EAR_HYGIENE", "Chore_NOSE_HYGIENE"}) {
         SCOPED_TRACE(name);
         eng::SceneObject* copy = w.t.world.resources.Instantiate(name);
         ASSERT_NE(copy, nullptr);
