@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "game/chores/hygiene/EarHygineSys.h"
 #include "game/chores/hygiene/NoseHygieneSys.h"
+#include "game/chores/hygiene/TheethCleanSys.h"
 #include "game/home/HomeSceneRefs.h"
 
 namespace {
@@ -27,6 +28,7 @@ struct Kind {
 const Kind kKinds[] = {
     {"ear", content::BuildEarChore, EarHygineSys::kRubClip, 40, 0.045f, 0.01f, {0, -1, 0}, true},
     {"nose", content::BuildNoseChore, NoseHygieneSys::kWipeClip, 40, 0.045f, 0.0f, {}, true},
+    {"teeth", content::BuildTeethChore, TheethCleanSys::kBrushClip, 10, 0.08f, 0.01f, {0, 0, 1}, false},
 };
 
 struct Play {
@@ -142,17 +144,87 @@ TEST_P(HygieneChore, ProgressIsDroppedWhileInputIsOff) {
     EXPECT_EQ(p.w.reported, 0.5f);
 }
 
+// The hidden chore sees no release, so ending with the finger down must fade the loop itself.
+TEST_P(HygieneChore, EndingWithTheFingerDownSilencesTheLoop) {
+    Play p(GetParam());
+    p.Start();
+    p.w.t.world.input.InjectPointerDown(p.Middle());
+    p.w.t.Seconds(0.5f);
+    EXPECT_GT(p.w.loop().volume(), 0.25f);
+    p.chore.EndGame();
+    p.w.t.Seconds(0.4f);
+    EXPECT_LT(p.w.loop().volume(), 0.05f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Chores, HygieneChore, ::testing::ValuesIn(kKinds),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(HygieneChores, RegisterUnderTheirRotationNames) {
     PaintChoreTestWorld w;
     content::RegisterHygieneChores(w.t.world.resources);
-    for (const char* name : {"Chore_EAR_HYGIENE", "Chore_NOSE_HYGIENE"}) {
+    for (const char* name : {"Chore_EAR_HYGIENE", "Chore_NOSE_HYGIENE", "Chore_TEETH_HYGIENE"}) {
         SCOPED_TRACE(name);
         eng::SceneObject* copy = w.t.world.resources.Instantiate(name);
         ASSERT_NE(copy, nullptr);
         EXPECT_NE(copy->GetComponentInChildren<FingerPaintChore>(true), nullptr);
+    }
+}
+
+TEST(TeethChore, StartsItselfTheFirstTimeItIsShown) {
+    PaintChoreTestWorld w;
+    auto& teeth = w.Place<TheethCleanSys>(content::BuildTeethChore, {3, 0, 2});
+    EXPECT_FALSE(teeth.InputActive);
+    teeth.sceneObject().SetActive(true);
+    EXPECT_TRUE(teeth.InputActive);
+    EXPECT_EQ(teeth.teethMesh, teeth.teeth->mesh);
+    EXPECT_GT(teeth.vertCount(), 0);
+}
+
+// Foam and the brushing loop run only while the brush is on the teeth: the finger lifting,
+// the end camera, and the HUD finishing the chore in the middle of a stroke all stop them,
+// and a finger still down after the end does not bring them back.
+TEST(TeethChore, FoamAndLoopRunOnlyWhileBrushing) {
+    enum class Then { KeepBrushing, FingerLifts, EndCam, HudFinishes };
+    struct Case {
+        const char* name;
+        Then then;
+        bool brushing;
+        bool brushShown;
+    };
+    const Case cases[] = {
+        {"brushing on", Then::KeepBrushing, true, true},
+        {"the finger lifts", Then::FingerLifts, false, true},
+        {"the end camera with the finger down", Then::EndCam, false, false},
+        {"the HUD finishes the chore mid-stroke", Then::HudFinishes, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play p(kKinds[2]);
+        auto& teeth = static_cast<TheethCleanSys&>(p.chore);
+        p.Start();
+        eng::Input& in = p.w.t.world.input;
+        in.InjectPointerDown(p.Middle());
+        p.w.t.Seconds(0.5f);
+        EXPECT_TRUE(teeth.soap->isPlaying());
+        EXPECT_GT(p.w.loop().volume(), 0.25f);
+
+        if (c.then == Then::FingerLifts) in.InjectPointerUp(p.Middle());
+        if (c.then == Then::EndCam) {  // what the flow does when a chore is done
+            teeth.InputActive = false;
+            teeth.SetEndCam();
+        }
+        if (c.then == Then::HudFinishes) {
+            ChoreHost::Instance()->SetProgress = [&teeth](float) {
+                teeth.InputActive = false;
+                teeth.SetEndCam();
+            };
+        }
+        p.w.t.Seconds(0.5f);  // the finger, unless lifted, stays down on the teeth
+
+        EXPECT_EQ(teeth.soap->isPlaying(), c.brushing);
+        EXPECT_EQ(p.w.loop().volume() > 0.25f, c.brushing);
+        EXPECT_EQ(p.w.loop().volume() < 0.05f, !c.brushing);
+        EXPECT_EQ(teeth.brush->activeSelf(), c.brushShown);
     }
 }
 
