@@ -71,6 +71,7 @@ TEST_P(HygieneChore, RubbingTheWholeModelReportsItCleanAndTheEndMakesItDirtyAgai
 
     // The finger rests on the middle: the tool comes to ride the skin there.
     eng::Input& in = p.w.t.world.input;
+    const glm::quat toolTurn = p.chore.tool()->transform().rotation();
     in.InjectPointerDown(p.Middle());
     // The brush volume trails the finger in from its rest; the first pass that reaches the
     // skin lightens it one step.
@@ -89,6 +90,8 @@ TEST_P(HygieneChore, RubbingTheWholeModelReportsItCleanAndTheEndMakesItDirtyAgai
     EXPECT_LT(glm::distance(tool.position(), hit.point + kind.toolLift * hit.normal), 2e-3f);
     if (kind.toolAxis != glm::vec3(0.0f)) {
         EXPECT_GT(glm::dot(tool.TransformDirection(kind.toolAxis), hit.normal), 0.999f);
+    } else {
+        EXPECT_EQ(tool.rotation(), toolTurn);
     }
     EXPECT_LT(glm::distance(p.chore.detect->transform().position(), hit.point), 2e-3f);
     in.InjectPointerUp(p.Middle());
