@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/chores/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
@@ -20,6 +21,7 @@ constexpr int kGridColumns = 14;      // rays cast across the screen to see the 
 constexpr int kGridRows = 24;
 constexpr int kStrokeSteps = 8;       // frames spent between two seen points of a stroke
 constexpr double kStuckSeconds = 240.0;  // game time without a finished chore: give up
+constexpr int kStalledPasses = 4;         // passes over a chore without progress before skipping
 
 glm::vec2 ScreenCentre(const eng::SceneObject& o) {
     const auto* rt = o.GetComponent<eng::RectTransform>();
@@ -70,6 +72,12 @@ bool AutoplayBot::TapButton(eng::World& world, eng::SceneObject* button) {
 }
 
 bool AutoplayBot::TapButton(eng::World& world, const char* path) { return TapButton(world, world.scene.Find(path)); }
+
+std::string AutoplayBot::ShownText(const eng::World& world, const char* path) {
+    const eng::SceneObject* o = world.scene.Find(path);
+    const eng::Text* text = o && o->activeInHierarchy() ? o->GetComponent<eng::Text>() : nullptr;
+    return text ? text->text : std::string();
+}
 
 void AutoplayBot::PlanStrokes(eng::World& world, const eng::SceneObject& chore) {
     strokes_.clear();
@@ -145,9 +153,14 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         StrokeOn(world);
         return;
     }
-    // Screens first, top to bottom: an advert's close, a lost chore's way out, the HUD's
-    // move-on, the home panel's Ready.
-    if (TapButton(world, "AdOverlay/Screen/Close")) return;
+    // Screens first, top to bottom: an advert (a rewarded one is watched to the end, any
+    // other closed), a lost chore's way out, the HUD's move-on, the home panel's Ready.
+    if (eng::SceneObject* advert = world.scene.Find("AdOverlay/Screen"); advert && advert->activeInHierarchy()) {
+        const eng::SceneObject* kind = advert->FindChild("Kind");
+        const eng::Text* text = kind ? kind->GetComponent<eng::Text>() : nullptr;
+        if (text && text->text.rfind("Rewarded", 0) == 0) return;
+        if (TapButton(world, advert->FindChild("Close"))) return;
+    }
     if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
@@ -157,5 +170,15 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     if (!gm || !gm->CurrentChoreParent) return;
     const ChoreParentAbstract& holder = *gm->CurrentChoreParent;
     if (!holder.MyChore || !holder.MyChore->InputActive || !holder.mySystem) return;
+    // Stuck on a chore (the shown percentage has not moved over several passes): do what
+    // a player would and skip it with the video.
+    const std::string shown = ShownText(world, "Canvas/GameplayHUD/ProgressPanel/Percent/Text");
+    if (shown != lastShown_) {
+        lastShown_ = shown;
+        stalledPasses_ = 0;
+    } else if (++stalledPasses_ >= kStalledPasses) {
+        stalledPasses_ = 0;
+        if (TapButton(world, "Canvas/GameplayHUD/ButtonRow/Skip")) return;
+    }
     PlanStrokes(world, *holder.mySystem);
 }

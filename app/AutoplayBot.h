@@ -1,10 +1,11 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
-// taps the buttons it sees on screen (Ready, next, an advert's close) and rubs whatever of
-// the current chore the camera shows, stroke by stroke, until the chore sets asked for are
-// done. It prints a line per finished chore and set. It is the end-to-end and soak driver.
+// taps the buttons it sees on screen (Ready, next, an interstitial's close) and rubs
+// whatever of the current chore the camera shows, stroke by stroke; when the shown
+// percentage stops moving it skips the chore with a rewarded video, as a player would. It prints a line per finished chore and set. It is the end-to-end and soak driver.
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,6 +31,7 @@ private:
     bool TapButton(eng::World& world, const char* path);
     bool TapButton(eng::World& world, eng::SceneObject* button);
     void Tap(eng::World& world, glm::vec2 at);
+    static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const eng::SceneObject& chore);
     void StrokeOn(eng::World& world);
 
@@ -48,4 +50,6 @@ private:
     std::vector<std::vector<glm::vec2>> strokes_;
     size_t stroke_ = 0, point_ = 0;
     int rounds_ = 0;  // passes over the chore so far, for the grid's shift
+    std::string lastShown_;  // the HUD's percentage at the last pass
+    int stalledPasses_ = 0;
 };
