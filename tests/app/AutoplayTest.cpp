@@ -33,8 +33,10 @@ TEST(Autoplay, PlaysThreeSetsThenTheNextLaunchCarriesOn) {
     int status = -1;
     const std::string first = RunGame("--headless --autoplay --sets 3 --data-dir " + data.string(), status);
     EXPECT_EQ(status, 0) << first;
-    EXPECT_NE(first.find("chore 1 done: EAR_HYGIENE"), std::string::npos) << first;
-    EXPECT_NE(first.find("chore 5 done: CAR_WASHING"), std::string::npos) << first;
+    // The five rubbing chores come first, each finished by the bot.
+    for (const char* line : {"chore 1 done: EAR_HYGIENE", "chore 2 done: NOSE_HYGIENE", "chore 3 done: TEETH_HYGIENE",
+                             "chore 4 done: SNOW_REMOVE", "chore 5 done: CAR_WASHING"})
+        EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
     EXPECT_NE(first.find("set 3 done"), std::string::npos) << first;
 
     const std::string second = RunGame("--headless --autoplay --sets 1 --data-dir " + data.string(), status);
