@@ -6,18 +6,17 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
+#include "game/chores/paint/addColor.h"
 
 namespace content {
 
 eng::MeshRenderer& AddPaintedModel(eng::SceneObject& obj, eng::MeshPtr mesh, glm::vec4 dirtyLook, glm::vec4 cleanLook) {
-    // Dirty from the start; addColor's paintBlack will own this once it lands.
-    std::fill(mesh->colors.begin(), mesh->colors.end(), glm::vec4(0, 0, 0, 1));
-    mesh->ColorsChanged();
     auto material = eng::Material::Make();
     material->SetTexture("_TexA", eng::Texture::Make("dirty", 1, 1, dirtyLook));
     material->SetTexture("_TexB", eng::Texture::Make("clean", 1, 1, cleanLook));
     auto& renderer = obj.AddComponent<eng::MeshRenderer>(mesh, material);
     obj.AddComponent<eng::MeshCollider>().SetMesh(mesh);
+    obj.AddComponent<addColor>();  // dirty whenever it is shown
     return renderer;
 }
 

@@ -11,6 +11,7 @@
 #include "game/haptics/HapticTouchManager.h"
 #include "game/home/HomeSceneRefs.h"
 #include "game/sound/SoundManager.h"
+#include "game/chores/paint/addColor.h"
 
 void CarWashSystem::StartGame() {
     sceneObject().SetActive(true);
@@ -104,11 +105,8 @@ void CarWashSystem::SetEndCam() {
 
 void CarWashSystem::EndGame() {
     sceneObject().SetActive(false);
-    // Dirty again for the next play. addColor's paintBlack will own this reset.
-    if (carMesh) {
-        std::fill(carMesh->colors.begin(), carMesh->colors.end(), glm::vec4(0, 0, 0, 1));
-        carMesh->ColorsChanged();
-    }
+    if (car)  // dirty again for the next play
+        if (auto* paint = car->sceneObject().GetComponent<addColor>()) paint->paintBlack();
     if (view) view->SetActive(false);
     InputActive = false;
     // Ending with the finger still down never sees a release: stop the foam and loop here.

@@ -8,6 +8,7 @@
 #include "game/chores/paint/BrushFollow.h"
 #include "game/haptics/HapticTouchManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/chores/paint/addColor.h"
 
 void RoofCleaningSys::StartGame() {
     sceneObject().SetActive(true);
@@ -65,11 +66,8 @@ void RoofCleaningSys::CheckProgress() {
 
 void RoofCleaningSys::EndGame() {
     sceneObject().SetActive(false);
-    // Dirty again for the next play. addColor's paintBlack will own this reset.
-    if (roofMesh) {
-        std::fill(roofMesh->colors.begin(), roofMesh->colors.end(), glm::vec4(0, 0, 0, 1));
-        roofMesh->ColorsChanged();
-    }
+    if (Roof)  // dirty again for the next play
+        if (auto* paint = Roof->sceneObject().GetComponent<addColor>()) paint->paintBlack();
     if (view) view->SetActive(false);
     InputActive = false;
     Scrape(false);  // the hidden chore no longer updates, so fade the loop out here
