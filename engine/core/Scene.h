@@ -39,6 +39,9 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeHidden = false) const;
     template <class T>
     T* FindObjectOfType(bool includeHidden = false) const;
+    // The first active one that `accept` takes; walks the scene without allocating.
+    template <class T, class Accept>
+    T* FindObjectOfTypeWhere(Accept&& accept) const;
 
     size_t objectCount() const { return objects_.size(); }
 
@@ -103,6 +106,14 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeHidden) const {
         if (c->IsAlive() && (includeHidden || c->isActiveAndEnabled()))
             if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
     return found;
+}
+
+template <class T, class Accept>
+T* Scene::FindObjectOfTypeWhere(Accept&& accept) const {
+    for (Component* c : components_)
+        if (c->IsAlive() && c->isActiveAndEnabled())
+            if (T* t = dynamic_cast<T*>(c); t && accept(*t)) return t;
+    return nullptr;
 }
 
 template <class T>

@@ -8,9 +8,9 @@ namespace eng {
 
 Camera* Camera::main() {
     if (!World::HasCurrent()) return nullptr;
-    for (Camera* c : World::Current().scene.FindObjectsOfType<Camera>())
-        if (c->sceneObject().CompareTag("MainCamera")) return c;
-    return nullptr;
+    // Asked every frame by whatever follows the finger: look it up without allocating.
+    return World::Current().scene.FindObjectOfTypeWhere<Camera>(
+        [](const Camera& c) { return c.sceneObject().CompareTag("MainCamera"); });
 }
 
 glm::vec2 Camera::screenSize() const {
