@@ -45,6 +45,11 @@ void AutoplayBot::Listen(GameManager& gm) {
         std::fflush(out_);
         strokes_.clear();
     });
+    gm.CoinsAdded.Add([this](int coins) {
+        const GameManager* g = listening_.Get();
+        std::fprintf(out_, "coins +%d, balance %d\n", coins, g ? g->Coins() : 0);
+        std::fflush(out_);
+    });
     gm.FinishedAChoreSet.Add([this] {
         ++setsDone_;
         std::fprintf(out_, "set %d done\n", setsDone_);
@@ -123,10 +128,27 @@ void AutoplayBot::StrokeOn(eng::World& world) {
     ++point_;
 }
 
+// The payout: asks for the multiplier once (on every other set, to play both ways), then takes
+// the plain amount when its button shows.
+bool AutoplayBot::TapCollection(eng::World& world) {
+    eng::SceneObject* screen = world.scene.Find("Canvas/CollectionScreen");
+    if (!screen || !screen->activeInHierarchy()) {
+        askedMultiplier_ = false;
+        return false;
+    }
+    if (!askedMultiplier_ && setsDone_ % 2 == 1 && TapButton(world, screen->FindChild("Collect2X"))) {
+        askedMultiplier_ = true;
+        return true;
+    }
+    return TapButton(world, screen->FindChild("NoThanks"));
+}
+
 void AutoplayBot::BeginFrame(eng::World& world) {
     if (stuck_) return;
-    if (finished()) {  // the last set is done: stop once the game is back home
-        if (world.scene.FindObjectOfType<HomePanel>()) world.Quit();
+    if (world.time.time - lastProgressAt_ > kStuckSeconds) {
+        std::fprintf(out_, "autoplay: nothing finished for %.0f s of game time; stopping\n", kStuckSeconds);
+        stuck_ = true;
+        world.Quit();
         return;
     }
     if (fingerDown_) {  // the tap of the last frame lifts now
@@ -141,9 +163,8 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     }
     GameManager* gm = GameManager::INSTANCE.Get();
     if (gm) Listen(*gm);
-    if (world.time.time - lastProgressAt_ > kStuckSeconds) {
-        std::fprintf(out_, "autoplay: nothing finished for %.0f s of game time; stopping\n", kStuckSeconds);
-        stuck_ = true;
+    // The last set is done: stop once the game is back on the home panel.
+    if (finished() && world.scene.FindObjectOfType<HomePanel>()) {
         world.Quit();
         return;
     }
@@ -162,6 +183,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         if (TapButton(world, advert->FindChild("Close"))) return;
     }
     if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
+    if (TapCollection(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;

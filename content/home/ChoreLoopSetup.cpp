@@ -37,6 +37,7 @@ void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     ChoreManager::Instance()->charP = child;
 
     UIHandler& ui = BuildGameplayHud(scene);
+    if (UI_CollectionScreen* collection = ui.collection.Get()) collection->tr_CoinCounter = refs.tr_CoinCounter;
     BuildFailScreens(scene);
     if (HomePanel* panel = refs.homePanel.Get()) ui.mDialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
 

@@ -1,5 +1,6 @@
 #include "content/hud/GameplayHud.h"
 
+#include "content/collection/CollectionScreen.h"
 #include "content/hud/HudWidgets.h"
 
 #include "engine/core/Scene.h"
@@ -120,10 +121,7 @@ UIHandler& BuildGameplayHud(eng::Scene& scene) {
         (i == 0 ? hud.g_ElfLeft : hud.g_ElfRight).push_back(&elf);
     }
 
-    eng::SceneObject& collection = scene.CreateObject("CollectionScreen", &canvas.transform());
-    collection.AddComponent<eng::RectTransform>().StretchToParent();
-    ui.collection = &collection.AddComponent<UI_CollectionScreen>();
-    collection.SetActive(false);
+    ui.collection = &BuildCollectionScreen(canvas, scene.world().resources);
 
     // Last, so the flash covers everything; it lets touches through until it flashes.
     eng::SceneObject& fade = scene.CreateObject("FadePanel", &canvas.transform());

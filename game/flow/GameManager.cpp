@@ -304,6 +304,7 @@ void GameManager::ChoreFinishFromGame() {
         VelvaneLib::EProz::INSTANCE()->WaitAndCall(1.5f, [self] {
             GameManager* gm = self.Get();
             if (!gm) return;
+            gm->setAwaitingHome_ = true;
             XPManager& xp = *XPManager::Instance();
             xp.OpenXPScreen(xp.SetGain());
             gm->FinishedAChoreSet.Raise();
@@ -327,6 +328,8 @@ void GameManager::ChoreNext() {
 }
 
 void GameManager::FinishChoreButton(bool isAdWatched) {
+    if (!setAwaitingHome_) return;  // this set already went home (and was paid)
+    setAwaitingHome_ = false;
     Show(g_FinishChoresScreen, false);
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
     if (!isAdWatched) Ad_Manager::Instance()->DislayInterstitial();

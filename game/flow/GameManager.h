@@ -76,6 +76,7 @@ public:
     void confettiX(bool choresDone);
     void ChoreFinishFromGame();
     void ChoreNext();
+    // Leaves the XP screen for home and the collection screen, once per finished set.
     void FinishChoreButton(bool isAdWatched);
     void GoToHomeScreen(bool EnableCollectScreen);
     void CoinsCollected();
@@ -102,4 +103,5 @@ private:
 
     eng::Ref<CoinsAndKeys> wallet_;
     bool enteringSet_ = false;  // Ready was tapped; the set starts in kEnterSeconds
+    bool setAwaitingHome_ = false;  // the XP screen of a finished set is up; FinishChoreButton takes it home once
 };

@@ -13,6 +13,13 @@ void HomePanel::Awake() {
         this);
 }
 
+void HomePanel::OnEnable() {
+    eng::SceneObject* counter = g_CoinBG.Get();
+    if (!counter || counter->transform().parent() == &transform()) return;
+    counter->transform().SetParent(&transform(), false);
+    counter->transform().SetSiblingIndex(1);
+}
+
 void HomePanel::ShowAmounts() {
     const NumberFormatter& formatter = *NumberFormatter::Instance();
     if (Coins) Coins->text = formatter.FormatEveryThirdPower(SavedKeys::Money.Get());

@@ -24,5 +24,7 @@ public:
     void ShowAmounts();
 
     void Awake() override;
+    // The coin counter comes back from the collection screen, to child 1 as it was built.
+    void OnEnable() override;
     void Start() override { ShowAmounts(); }
 };

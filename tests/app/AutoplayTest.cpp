@@ -38,6 +38,10 @@ TEST(Autoplay, PlaysThreeSetsThenTheNextLaunchCarriesOn) {
                              "chore 4 done: SNOW_REMOVE", "chore 5 done: CAR_WASHING"})
         EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
     EXPECT_NE(first.find("set 3 done"), std::string::npos) << first;
+    // Each set is paid once, on its collection screen.
+    int payments = 0;
+    for (size_t at = first.find("coins +"); at != std::string::npos; at = first.find("coins +", at + 1)) ++payments;
+    EXPECT_EQ(payments, 3) << first;
 
     const std::string second = RunGame("--headless --autoplay --sets 1 --data-dir " + data.string(), status);
     EXPECT_EQ(status, 0) << second;

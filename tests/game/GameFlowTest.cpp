@@ -202,7 +202,11 @@ TEST(GameLoopEndToEnd, ASetPlayedThroughIsStoredForTheNextLaunch) {
         }
         loop.Seconds(2.0f + XPManager::kScreenSeconds);  // the XP screen opens, then closes untouched
         EXPECT_FALSE(loop.hud->sceneObject().activeInHierarchy());
-        loop.Seconds(UI_CollectionScreen::kCollectSeconds + 1.0f);
+        UI_CollectionScreen& collection = *UIHandler::_instance->collection;
+        loop.Seconds(6.0f);  // the amount counts up; the decline button comes 3.1 s after the bubble routine starts
+        ASSERT_TRUE(collection.nothanks->activeInHierarchy());
+        collection.NoThanks();
+        loop.Seconds(UI_CollectionScreen::kCollectSeconds + 0.1f);
         EXPECT_EQ(DialougeSys::Instance()->momAsksForSet, 1) << "back on the home dialogue";
         EXPECT_EQ(loop.gm->choreNo, 0);
     }
