@@ -1,6 +1,7 @@
 #include "content/chores/StandInChore.h"
 
 #include "content/common/VertexRub.h"
+#include "game/chores/CHORES_TASK.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
@@ -27,6 +28,13 @@ void StandInChore::Initialize() {
     MyCamAndLightProperties.camPos = panel->transform().position() + kCameraOffset;
     MyCamAndLightProperties.camEulers = {0, 0, 0};
     MyCamAndLightProperties.dirEuler = {35, 20, 0};
+}
+
+// The kinds with a new tool in the cupboard show it as a golden frame once it is won and chosen.
+void StandInChore::SetUpgradedItem() {
+    const ChoreTaskInfo& info = ChoreTaskInfoOf(CurrentTask());
+    IsUpgradeItemAvailable = info.toolUpgrade;
+    ShowUpgradedOrDefaultItem(info.choreClass);
 }
 
 void StandInChore::StartGame() {
@@ -59,6 +67,26 @@ void StandInChore::CleanAll() {
 namespace content {
 namespace {
 
+// Four bars around the panel, in front of it so they frame what is wiped.
+eng::SceneObject& Frame(eng::SceneObject& chore, const char* name, glm::vec4 colour, float bar) {
+    eng::Scene& scene = chore.scene();
+    eng::SceneObject& frame = scene.CreateObject(name, &chore.transform());
+    const auto material = eng::Material::Make(colour);
+    const glm::vec2 half{0.7f + bar * 0.5f, 1.1f + bar * 0.5f};
+    const struct {
+        glm::vec3 at, size;
+    } bars[] = {{{0, half.y, -0.02f}, {2 * half.x + bar, bar, bar}},
+                {{0, -half.y, -0.02f}, {2 * half.x + bar, bar, bar}},
+                {{-half.x, 0, -0.02f}, {bar, 2 * half.y, bar}},
+                {{half.x, 0, -0.02f}, {bar, 2 * half.y, bar}}};
+    for (const auto& b : bars) {
+        eng::SceneObject& o = scene.CreateObject("Bar", &frame.transform());
+        o.transform().SetLocalPosition(b.at);
+        o.AddComponent<eng::MeshRenderer>(eng::Primitives::Box(b.size), material);
+    }
+    return frame;
+}
+
 void BuildStandIn(eng::SceneObject& root) {
     eng::Scene& scene = root.scene();
     auto& chore = scene.CreateObject("Chore", &root.transform());
@@ -73,7 +101,11 @@ void BuildStandIn(eng::SceneObject& root) {
     auto& renderer = panelObj.AddComponent<eng::MeshRenderer>(mesh, material);
     panelObj.AddComponent<eng::MeshCollider>().SetMesh(mesh);
 
-    chore.AddComponent<StandInChore>().panel = &renderer;
+    auto& standIn = chore.AddComponent<StandInChore>();
+    standIn.panel = &renderer;
+    standIn.myDefaultItem = &Frame(chore, "OldFrame", {0.55f, 0.38f, 0.22f, 1}, 0.08f);
+    standIn.myUpgradedItem = &Frame(chore, "NewFrame", {1.0f, 0.78f, 0.18f, 1}, 0.14f);
+    standIn.myUpgradedItem->SetActive(false);
 }
 
 }  // namespace

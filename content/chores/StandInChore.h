@@ -1,6 +1,7 @@
 // StandInChore: what a chore kind plays until its own mini-game is built: a dirty panel in
 // front of the camera that the finger wipes clean, reporting the clean share as progress.
-// It keeps every rotation kind playable from start to finish.
+// It keeps every rotation kind playable from start to finish. A kind with a new tool in the XP
+// cupboard frames its panel in gold once that tool is won and chosen.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ public:
     void EndGame() override;
     void SetProgress(float progress) override { ForwardProgress(progress); }
     void Initialize() override;
+    void SetUpgradedItem() override;
     void StartGame() override;
     void CleanAll() override;
 };

@@ -10,14 +10,10 @@
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/fail/FailManager.h"
 
-namespace {
-
-CHORES_TASK CurrentTask() {
+CHORES_TASK ChoreAbstractClass::CurrentTask() {
     const ChoreParentAbstract* holder = ChoreHost::Instance()->CurrentChoreParent();
     return holder ? holder->CurrentTask : CHORES_TASK::NONE;
 }
-
-}  // namespace
 
 void ChoreAbstractClass::LoadAndSetCam() { CameraSetter::Instance()->Apply(MyCamAndLightProperties); }
 

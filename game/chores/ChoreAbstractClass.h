@@ -68,6 +68,8 @@ public:
     int ChooseLayout(int layoutCount);
 
 protected:
+    // The kind being played: the current holder's (a chore class may play several kinds).
+    static CHORES_TASK CurrentTask();
     // Hands the progress to the HUD while InputActive; what SetProgress should end with.
     void ForwardProgress(float progress) const;
     // Shows the upgraded tool and hides the default one when the tool can be upgraded, the

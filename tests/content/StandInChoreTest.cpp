@@ -5,7 +5,10 @@
 #include "engine/backend/EngineSystems.h"
 #include "engine/render/Camera.h"
 #include "game/cameras/CameraSetter.h"
+#include "game/SavedKeys.h"
+#include "game/chores/CHORES_TASK.h"
 #include "game/chores/ChoreHost.h"
+#include "game/chores/ChoreParentAbstract.h"
 
 // A stand-in chore is a real chore: hidden until started, it frames the camera on its panel,
 // turns a finger's wipe into progress for the HUD, and only while input is on.
@@ -43,4 +46,33 @@ TEST(StandInChore, WipingThePanelReportsProgressOnlyWhileInputIsOn) {
     chore->EndGame();
     EXPECT_FALSE(chore->InputActive);
     EXPECT_FALSE(chore->sceneObject().activeSelf());
+}
+
+// The golden frame is the new tool: shown only for a kind with one, won and chosen.
+TEST(StandInChore, ShowsTheNewToolOnlyWhenWonAndChosen) {
+    TestWorld t;
+    content::RegisterStandInChores(t.world.resources, {"Chore_A"});
+    auto* chore = t.world.resources.Instantiate("Chore_A")->GetComponentInChildren<StandInChore>(true);
+    auto& holder = t.Make("Holder").AddComponent<ChoreParent>();
+    ChoreHost& host = *ChoreHost::Instance();
+    host.CurrentChoreParent = [&] { return &holder; };
+    bool chosen = false;
+    host.IsSelectedItem = [&](CHORES_TASK) { return chosen; };
+
+    const struct {
+        CHORES_TASK kind;
+        bool won, chosen, golden;
+    } cases[] = {{CHORES_TASK::STOVE_CLEANING, true, true, true},
+                 {CHORES_TASK::STOVE_CLEANING, true, false, false},
+                 {CHORES_TASK::STOVE_CLEANING, false, true, false},
+                 {CHORES_TASK::SEW_PATCH, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(ChoreTaskName(c.kind)) + (c.won ? " won" : "") + (c.chosen ? " chosen" : ""));
+        holder.CurrentTask = c.kind;
+        SavedKeys::IsMyItemUpgraded(ChoreTaskInfoOf(c.kind).choreClass).Set(c.won);
+        chosen = c.chosen;
+        chore->SetUpgradedItem();
+        EXPECT_EQ(chore->myUpgradedItem->activeSelf(), c.golden);
+        EXPECT_NE(chore->myDefaultItem->activeSelf(), c.golden);
+    }
 }
