@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/localisation/Languages.h"
+
 namespace {
 
 template <class T>
@@ -11,6 +13,13 @@ bool ParseNumber(std::string_view text, T& out) {
     if (text.empty()) return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "0 to 6, or en, zh, fr, de, ja, ru, es": what --language takes.
+std::string LanguageChoices() {
+    std::string choices = "0 to " + std::to_string(kLanguages.size() - 1) + ", or ";
+    for (size_t id = 0; id < kLanguages.size(); ++id) choices.append(id ? ", " : "").append(kLanguages[id].code);
+    return choices;
 }
 
 }  // namespace
@@ -27,6 +36,7 @@ std::string UsageText() {
            "  --sets N           chore sets the bot plays (default 1)\n"
            "  --screenshot FILE  write a PNG of the screen to FILE and stop (with --at)\n"
            "  --at S             game seconds after the start to take the screenshot (default 0)\n"
+           "  --language L       play in language L and keep it: " + LanguageChoices() + "\n"
            "  --ad-fill F        share of advert requests that get an advert, 0 to 1 (default 1)\n"
            "  --ad-seconds S     length of a simulated advert (default 5)\n"
            "  --ad-fail MODE     none, or show-error: every advert fails to show\n"
@@ -88,6 +98,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) return fail("--at needs a number of seconds");
             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail("--at: '" + std::string(v) + "' is not a number of seconds");
             o.screenshotAt = s;
+        } else if (arg == "--language") {
+            int id = -1;
+            if (!value(v)) return fail("--language needs a language");
+            if (const std::optional<int> byCode = LanguageIdFromCode(v)) id = *byCode;
+            else if (!ParseNumber(v, id)) id = -1;
+            if (id < 0 || id >= static_cast<int>(kLanguages.size()))
+                return fail("--language: '" + std::string(v) + "' is not a language (" + LanguageChoices() + ")");
+            o.language = id;
         } else if (arg == "--ad-fill") {
             double f = 0;
             if (!value(v)) return fail("--ad-fill needs a share from 0 to 1");

@@ -21,6 +21,7 @@ struct AppOptions {
     int sets = 1;                   // how many, with --autoplay
     std::string screenshotFile;     // write a picture of the screen here, then stop
     double screenshotAt = 0.0;      // game seconds after the start
+    std::optional<int> language;    // a language id to store before the first scene
 };
 
 struct ParsedCommandLine {

@@ -6,6 +6,8 @@
 #include "content/chores/StandInChore.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/platform/Platform.h"
+#include "game/localisation/LanguageFiles.h"
+#include "game/localisation/LocalizationManager.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/settings/RemoteVariablesJson.h"
 #include "game/utility/DataFile.h"
@@ -33,6 +35,12 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
     world.scene.DontDestroyOnLoad(settings.sceneObject());
     if (std::string error = LoadRemoteVariablesFile(data / "remote_variables.json", settings); !error.empty()) return error;
     ApplyRemoteSettings(settings, *eng::Platform::Of(world).publisher);
+
+    // The texts live for the whole run too. A table line that cannot be read, or a table that
+    // is missing, is said in the log and the game plays on with English standing in for it.
+    LocalizationManager& texts = *LocalizationManager::Instance();
+    texts.languageFiles = ReadLanguageFiles(assets / "lang");
+    texts.Initialize();
 
     CameraViews views;
     if (std::string error = LoadCameraViewsFile(data / "camera_views.json", views); !error.empty()) return error;

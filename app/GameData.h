@@ -1,7 +1,7 @@
 // GameData: what the game starts from: its sounds, and the authored data (the chore rotation
-// and its holders, the tunable settings, the camera views) read from the assets folder and
-// checked before the first frame. A bad file stops the start with one line naming the file,
-// the entry and the problem.
+// and its holders, the tunable settings, the language tables, the camera views) read from the
+// assets folder and checked before the first frame. A bad file stops the start with one line
+// naming the file, the entry and the problem; the language tables only say what they skip.
 #pragma once
 
 #include <filesystem>

@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/AdOverlay.h"
 #include "game/haptics/HapticTouchManager.h"
+#include "game/localisation/LocalizationManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/utility/DataManager.h"
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
         return 1;
     }
+    if (options.language) LocalizationManager::Instance()->ChangeLanguage(*options.language);
     SoundManager::ApplySoundSetting();
     HapticTouchManager::ApplyHapticSetting();
     sandbox::Register(world.resources);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LocalizationUIText.h"
 
 namespace home {
 namespace {
@@ -64,7 +65,7 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     Panel(readyRect, kReady);
     auto& ready = readyRect.sceneObject().AddComponent<eng::Button>();
     eng::Text& label = Label(eng::CreateUiElement(readyRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {640, 200}), 96, eng::UiAlign::Center);
-    label.text = "READY";
+    Localize(label, "ready").IsUpper = true;
 
     auto& hand = eng::CreateUiElement(canvasObj.transform(), "HandsLoopTutorial", {0.5f, 0.5f}, {0, 0}, {220, 220}).sceneObject();
     auto& handImage = hand.AddComponent<eng::Image>();

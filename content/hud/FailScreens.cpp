@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fail/FailManager.h"
+#include "game/localisation/LocalizationUIText.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ eng::Image& Gauge(eng::SceneObject& o, glm::vec4 colour) {
     return fill;
 }
 
-eng::SceneObject& Choice(eng::Scene& scene, eng::SceneObject& parent, const char* name, glm::vec2 at, const char* text,
+eng::SceneObject& Choice(eng::Scene& scene, eng::SceneObject& parent, const char* name, glm::vec2 at, const char* textKey,
                          void (FailManager::*action)()) {
     eng::SceneObject& o = hud::Element(name, parent, {0.5f, 0.5f}, at, {620, 150});
     hud::Panel(o, hud::kButton).raycastTarget = true;
-    hud::Label(scene, o, "Text", 58.0f).text = text;
+    Localize(hud::OneLineLabel(scene, o, 58.0f), textKey);
     o.AddComponent<eng::Button>().onClick += [action] { (FailManager::Instance()->*action)(); };
     return o;
 }
@@ -78,9 +79,9 @@ void BuildFailScreens(eng::Scene& scene) {
     screen.AddComponent<eng::RectTransform>().StretchToParent();
     hud::Panel(screen, {0.05f, 0.06f, 0.1f, 0.8f}).raycastTarget = true;  // the chore below cannot be touched
     eng::SceneObject& title = hud::Element("Title", screen, {0.5f, 0.5f}, {0, 330}, {900, 160});
-    hud::Label(scene, title, "Text", 90.0f).text = "Oh no!";
-    Choice(scene, screen, "Continue", {0, 60}, "Try again (video)", &FailManager::WatchVideoToContinue);
-    Choice(scene, screen, "NoThanks", {0, -150}, "Give up", &FailManager::NoThanks);
+    Localize(hud::Label(scene, title, "Text", 90.0f), "oh_no");
+    Choice(scene, screen, "Continue", {0, 60}, "try_again_video", &FailManager::WatchVideoToContinue);
+    Choice(scene, screen, "NoThanks", {0, -150}, "give_up", &FailManager::NoThanks);
     fail.g_FailScreen = &screen;
 
     for (eng::SceneObject* hidden : {&timer, &mistakes, &zone, &screen}) hidden->SetActive(false);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "game/ui/UIHandler.h"
 
 namespace {
@@ -21,12 +22,14 @@ using hud::kPanel;
 using hud::Label;
 using hud::Panel;
 
-// A button with a label in its child "Text" that calls `onClick` on the HUD.
+// A button with a label in its child "Text" that calls `onClick` on the HUD. Without a key
+// the label is the HUD's to set.
 eng::SceneObject& HudButton(eng::Scene& scene, const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
                             glm::vec2 size, const char* labelKey, UI_Gameplay& hud, void (UI_Gameplay::*onClick)()) {
     eng::SceneObject& o = Element(name, parent, anchor, at, size);
     Panel(o, kButton);
-    Label(scene, o, "Text", 60.0f).text = labelKey;
+    eng::Text& label = hud::OneLineLabel(scene, o, 60.0f);
+    if (labelKey) Localize(label, labelKey);
     const eng::Ref<UI_Gameplay> ref(&hud);
     o.AddComponent<eng::Button>().onClick += [ref, onClick] {
         if (UI_Gameplay* h = ref.Get()) (h->*onClick)();
@@ -92,14 +95,15 @@ UIHandler& BuildGameplayHud(eng::Scene& scene) {
 
     eng::SceneObject& doneBg = Element("DoneBanner", hudObject, {0.5f, 0.5f}, {0, 300}, {1080, 200});
     Panel(Element("Slide", doneBg, {0.5f, 0.5f}, {-1200, 60}, {700, 160}), kBar);
-    Label(scene, doneBg.transform().children().front()->sceneObject(), "Text", 80.0f).text = "done";
+    Localize(Label(scene, doneBg.transform().children().front()->sceneObject(), "Text", 80.0f), "done");
     doneBg.SetActive(false);
     hud.doneBg = &doneBg;
 
     eng::SceneObject& word = Element("Appreciation", hudObject, {0.5f, 0.5f}, {0, 700}, {900, 150});
-    hud.appEffectText = &Label(scene, word, "Text", 110.0f);
+    hud.appEffectText = &hud::OneLineLabel(scene, word, 110.0f);
 
-    hud.NextChore = &HudButton(scene, "NextChore", hudObject, {0.5f, 0.0f}, {0, 420}, {520, 170}, "next", hud,
+    // "next", or "finish" on the last chore of a set.
+    hud.NextChore = &HudButton(scene, "NextChore", hudObject, {0.5f, 0.0f}, {0, 420}, {520, 170}, nullptr, hud,
                                &UI_Gameplay::SetNextChore);
     hud.JumpToNext = &HudButton(scene, "JumpToNext", hudObject, {0.5f, 0.0f}, {0, 420}, {520, 170}, "next", hud,
                                 &UI_Gameplay::OnJumpToNext);

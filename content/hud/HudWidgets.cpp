@@ -25,4 +25,11 @@ eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, 
     return text;
 }
 
+eng::Text& OneLineLabel(eng::Scene& scene, eng::SceneObject& parent, float size) {
+    eng::Text& text = Label(scene, parent, "Text", size);
+    text.wrap = false;
+    text.bestFit = true;
+    return text;
+}
+
 }  // namespace hud

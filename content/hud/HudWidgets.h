@@ -20,5 +20,8 @@ eng::SceneObject& Element(const char* name, eng::SceneObject& parent, glm::vec2 
 eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite = eng::Sprites::RoundedPanel());
 // A text filling `parent`, centred.
 eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size);
+// A label "Text" filling `parent` on one line: a button's, a word's. It shrinks when a
+// language's text for it is too long.
+eng::Text& OneLineLabel(eng::Scene& scene, eng::SceneObject& parent, float size);
 
 }  // namespace hud

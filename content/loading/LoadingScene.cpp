@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LocalizationUIText.h"
 
 namespace loading {
 namespace {
@@ -39,7 +40,7 @@ void Build(eng::World& w) {
     eng::Transform& ui = canvasObj.transform();
 
     auto& title = eng::CreateUiElement(ui, "Title", {0.5f, 0.5f}, {0, 220}, {1000, 220}).sceneObject().AddComponent<eng::Text>();
-    title.text = "Scrubbo";
+    Localize(title, "game_title");
     title.fontSize = 170.0f;
     title.alignment = eng::UiAlign::Center;
     title.color = {1, 1, 1, 1};

@@ -2,7 +2,7 @@
 
 #include "content/common/VertexRub.h"
 
-#include <cstdio>
+#include <string>
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LocalizationManager.h"
+#include "game/localisation/LocalizationUIText.h"
 
 namespace sandbox {
 namespace {
@@ -63,9 +65,8 @@ public:
 private:
     void ShowProgress() {
         if (!label || !ball) return;
-        char text[64];
-        std::snprintf(text, sizeof text, "Clean: %d%%", static_cast<int>(100.0f * content::CleanFraction(*ball->mesh)));
-        label->text = text;
+        const int percent = static_cast<int>(100.0f * content::CleanFraction(*ball->mesh));
+        label->text = LocalizationManager::Instance()->GetText("clean_x_percent", std::to_string(percent));
     }
 
     float sinceSparkle_ = 1.0f;
@@ -130,7 +131,7 @@ void Build(eng::World& w) {
     panel.raycastTarget = true;
     auto& button = buttonRect.sceneObject().AddComponent<eng::Button>();
     auto& label = eng::CreateUiElement(buttonRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {520, 170}).sceneObject().AddComponent<eng::Text>();
-    label.text = "Make it dirty";
+    Localize(label, "make_it_dirty");
     label.fontSize = 64.0f;
     label.alignment = eng::UiAlign::Center;
     label.color = {1, 1, 1, 1};

@@ -35,16 +35,17 @@ class SdlDeviceLanguage final : public DeviceLanguage {
 public:
     SdlDeviceLanguage() {
         if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-            for (const SDL_Locale* l = locales; l->language && code_.empty(); ++l) code_ = LanguageFromLocale(l->language);
+            for (const SDL_Locale* l = locales; l->language && tag_.empty(); ++l)
+                tag_ = TagFromLocale(std::string(l->language) + (l->country ? std::string("-") + l->country : ""));
             SDL_free(locales);
         }
-        if (code_.empty()) code_ = LanguageFromEnvironment();
-        if (code_.empty()) code_ = "en";
+        if (tag_.empty()) tag_ = TagFromEnvironment();
+        if (tag_.empty()) tag_ = "en";
     }
-    std::string Code() const override { return code_; }
+    std::string Tag() const override { return tag_; }
 
 private:
-    std::string code_;
+    std::string tag_;
 };
 
 }  // namespace

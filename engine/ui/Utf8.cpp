@@ -1,4 +1,4 @@
-// Utf8: decoding, with the replacement rules of the Unicode standard for bad input.
+// Utf8: decoding, with the replacement rules of the Unicode standard for bad input, and encoding.
 #include "engine/ui/Utf8.h"
 
 namespace eng {
@@ -39,6 +39,32 @@ char32_t DecodeUtf8(std::string_view text, size_t& at) {
         ++at;
     }
     return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacementChar;
+    const auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(byte)); };
+    if (cp < 0x80) {
+        put(cp);
+    } else if (cp < 0x800) {
+        put(0xC0 | (cp >> 6));
+        put(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        put(0xE0 | (cp >> 12));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    } else {
+        put(0xF0 | (cp >> 18));
+        put(0x80 | ((cp >> 12) & 0x3F));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    }
+}
+
+size_t CountCodePoints(std::string_view text) {
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count) DecodeUtf8(text, at);
+    return count;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -17,7 +18,7 @@ ParsedCommandLine Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, AcceptsEveryOption) {
     const auto r = Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--data-dir", "/tmp/x", "--seed", "42",
-                          "--ad-fill", "0.25", "--ad-seconds", "3", "--ad-fail", "show-error"});
+                          "--ad-fill", "0.25", "--ad-seconds", "3", "--ad-fail", "show-error", "--language", "5"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -27,6 +28,10 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(r.options.ads.fillRate, 0.25);
     EXPECT_EQ(r.options.ads.advertSeconds, 3.0f);
     EXPECT_EQ(r.options.ads.failure, eng::AdFailure::ShowError);
+    EXPECT_EQ(r.options.language, 5);
+    EXPECT_EQ(Parse({}).options.language, std::nullopt);
+    for (const auto& [code, id] : {std::pair{"en", 0}, {"zh", 1}, {"fr", 2}, {"de", 3}, {"ja", 4}, {"ru", 5}, {"es", 6}})
+        EXPECT_EQ(Parse({"--language", code}).options.language, id) << code;
     EXPECT_TRUE(Parse({"--help"}).options.help);
 }
 
@@ -42,6 +47,11 @@ TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
         {{"--data-dir"}, "--data-dir"},
         {{"--ad-fill", "1.5"}, "1.5"},
         {{"--ad-fail", "sometimes"}, "sometimes"},
+        {{"--language"}, "--language"},
+        {{"--language", "7"}, "'7'"},
+        {{"--language", "-1"}, "'-1'"},
+        {{"--language", "pt"}, "'pt'"},
+        {{"--language", "3x"}, "'3x'"},
     };
     for (const auto& [args, named] : cases) {
         const auto r = Parse(args);

@@ -5,12 +5,14 @@
 #include "engine/backend/EngineSystems.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "support/ShippedTexts.h"
 
 // The whole stack headless: a finger stroke across the ball goes through the UI check, the
 // ray cast into the mesh collider and the vertex colours, and the label follows.
 TEST(Sandbox, RubbingTheBallCleansItAndTheButtonMakesItDirtyAgain) {
     TestWorld t;
     eng::InstallEngineSystems(t.world, {false, {}});
+    LoadShippedTexts();
     sandbox::Register(t.world.resources);
     t.world.LoadScene(sandbox::kSceneName);
     t.Frame(2);  // swapped in at the end of the first frame, started in the second

@@ -52,6 +52,21 @@ TEST(UiUtf8, DecodesByCodePointAndReplacesEachBadByteRun) {
     for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.want) << c.bytes;
 }
 
+TEST(UiUtf8, EncodesEveryLengthAndCountsCodePointsNotBytes) {
+    std::string out;
+    for (const char32_t c : {char32_t{U'A'}, char32_t{0xE9}, char32_t{0x20AC}, char32_t{0x1F600}}) eng::AppendUtf8(out, c);
+    EXPECT_EQ(out, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(Decode(out), (std::u32string{U'A', 0xE9, 0x20AC, 0x1F600}));
+    out.clear();
+    eng::AppendUtf8(out, 0xD800);    // a surrogate cannot be written
+    eng::AppendUtf8(out, 0x110000);  // nor anything past the last code point
+    EXPECT_EQ(out, "\xEF\xBF\xBD\xEF\xBF\xBD");
+
+    EXPECT_EQ(eng::CountCodePoints("\xE6\x97\xA5\xE6\x9C\xAC"), 2u);  // 日本: six bytes
+    EXPECT_EQ(eng::CountCodePoints("a\x80\xC3"), 3u);                    // each bad run is one
+    EXPECT_EQ(eng::CountCodePoints(""), 0u);
+}
+
 TEST(UiFonts, EachScriptFindsAFontThatHasIt) {
     eng::FontLibrary& fonts = eng::FontLibrary::Get();
     struct Case {

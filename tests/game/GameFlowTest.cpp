@@ -137,7 +137,7 @@ TEST_F(GameFlowTest, TheRatePromptShowsOnceAtTheFirstMultipleOfThree) {
     }
     // Levels 2, 3, 4 then 5, 6, 7: only level 3 asks, level 6 no longer does.
     EXPECT_EQ(shownAfterEach, (std::vector<size_t>{0, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(PopupManager::Instance()->shown.front().title, "rate_title");
+    EXPECT_EQ(PopupManager::Instance()->shown.front().title, "Enjoying Scrubbo?");
     EXPECT_TRUE(SavedKeys::IsRateOpened.Get());
 }
 

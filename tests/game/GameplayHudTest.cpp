@@ -51,7 +51,7 @@ TEST_F(GameplayHudTest, CoinsAndTheMoveOnButtonComeJustAboveTheThresholds) {
 }
 
 TEST_F(GameplayHudTest, TheLastChoreOfASetOffersFinishTheOthersNext) {
-    for (const char* expected : {"next", "next", "finish"}) {
+    for (const char* expected : {"Next", "Next", "Finish"}) {
         loop.hud->SetProgress(0.85f);
         EXPECT_EQ(NextLabel(), expected);
         loop.hud->SetNextChore();  // the move-on button
@@ -69,7 +69,7 @@ TEST_F(GameplayHudTest, ZeroToOneInOneReportCompletesOnceAtTheMaximum) {
     EXPECT_TRUE(Lit(loop.hud->g_Coin1));
     EXPECT_TRUE(Lit(loop.hud->g_Coin2));
     const std::string word = loop.hud->appEffectText->text;
-    EXPECT_TRUE(word == "clean!" || word == "awesome!") << word << ": floor cleaning earns a word from its list";
+    EXPECT_TRUE(word == "Clean!" || word == "Awesome!") << word << ": floor cleaning earns a word from its list";
     EXPECT_EQ(SavedKeys::CurrLevel.Get(), 1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(GameplayHudTest, WithNoAdvertToShowTheSkipSaysSoAndStillLetsGo) {
     WatchSkip();
     EXPECT_EQ(completed, 0);
     ASSERT_EQ(PopupManager::Instance()->shown.size(), 1u);
-    EXPECT_EQ(PopupManager::Instance()->shown[0].title, "ad_not_available");
+    EXPECT_EQ(PopupManager::Instance()->shown[0].title, "Video not available");
     WatchSkip();  // the button is free again: a second ask reaches the SDK
     EXPECT_EQ(PopupManager::Instance()->shown.size(), 2u);
     EXPECT_EQ(completed, 0);

@@ -10,7 +10,7 @@ TEST(Platform, EachWorldGetsItsOwnFakes) {
     EXPECT_EQ(&eng::Platform::Of(first.world), &platform);
     ASSERT_NE(dynamic_cast<eng::FakeHaptics*>(platform.haptics.get()), nullptr);
     platform.haptics->Play(eng::HapticPattern::Success);
-    static_cast<eng::FakeDeviceLanguage&>(*platform.language).code = "fr";
+    static_cast<eng::FakeDeviceLanguage&>(*platform.language).tag = "fr";
 
     TestWorld second;
     eng::Platform& other = eng::Platform::Get();

@@ -1,6 +1,6 @@
 // ChoreLoop: the chore loop as the home scene sets it up, with fixture chores as every
 // template of the rotation: GameManager, its holders, the HUD and the camera, in a headless
-// world. `play` holds the finger down until the current chore completes.
+// world, with the shipped texts. `play` holds the finger down until the current chore completes.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/UIHandler.h"
 #include "game/support/FixtureChore.h"
+#include "support/ShippedTexts.h"
 
 struct ChoreLoop {
     static inline const std::vector<CHORES_TASK> kOrder{CHORES_TASK::FLOOR_CLEANING, CHORES_TASK::IRONING,
@@ -26,6 +27,7 @@ struct ChoreLoop {
 
     explicit ChoreLoop(eng::World& w) : world(w) {
         ChoreParentAbstract::IsFromReset = false;
+        LoadShippedTexts();
         RegisterFixtureChore(world.resources, "FixtureChore");
         ChoreRotation rotation;
         rotation.ChoreOrder = kOrder;
