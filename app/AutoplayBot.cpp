@@ -52,7 +52,8 @@ void AutoplayBot::Listen(GameManager& gm) {
     });
     gm.FinishedAChoreSet.Add([this] {
         ++setsDone_;
-        std::fprintf(out_, "set %d done\n", setsDone_);
+        const GameManager* g = listening_.Get();
+        std::fprintf(out_, "set %d done at %.1f s\n", setsDone_, g ? g->sceneObject().world().time.time : 0.0);
         std::fflush(out_);
     });
 }
@@ -128,14 +129,16 @@ void AutoplayBot::StrokeOn(eng::World& world) {
     ++point_;
 }
 
-// The payout: asks for the multiplier once (on every other set, to play both ways), then takes
-// the plain amount when its button shows.
+// The payout: once the whole offer is on screen (the decline button comes last), asks for the
+// multiplier once on every other set, to play both ways, and otherwise takes the plain amount.
 bool AutoplayBot::TapCollection(eng::World& world) {
     eng::SceneObject* screen = world.scene.Find("Canvas/CollectionScreen");
     if (!screen || !screen->activeInHierarchy()) {
         askedMultiplier_ = false;
         return false;
     }
+    const eng::SceneObject* decline = screen->FindChild("NoThanks");
+    if (!decline || !decline->activeInHierarchy()) return true;  // still counting up: wait
     if (!askedMultiplier_ && setsDone_ % 2 == 1 && TapButton(world, screen->FindChild("Collect2X"))) {
         askedMultiplier_ = true;
         return true;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/economy/CoinAnim.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "game/ui/UI_CollectionScreen.h"
 
 namespace {
@@ -38,14 +39,13 @@ eng::Image& Picture(eng::SceneObject& parent, const char* name, glm::vec2 at, gl
     return image;
 }
 
+// One line of text in a box, shrinking to fit; with a key, in the player's language.
 eng::Text& Words(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
-                 glm::vec4 colour, const char* key = "") {
+                 glm::vec4 colour, const char* key = nullptr) {
     eng::SceneObject& box = Element(name, parent, {0.5f, 0.5f}, at, size);
-    eng::Text& text = hud::Label(box.scene(), box, "Text", fontSize);
+    eng::Text& text = hud::OneLineLabel(box.scene(), box, fontSize);
     text.color = colour;
-    text.wrap = false;
-    text.bestFit = true;
-    text.text = key;
+    if (key) Localize(text, key);
     return text;
 }
 
@@ -77,7 +77,7 @@ std::shared_ptr<const eng::AnimationClip> RaysClip() {
 
 // A round pink piggy bank with a coin slot; the flying coins land on its back.
 eng::SceneObject& PiggyBank(eng::SceneObject& parent, UI_CollectionScreen& screen) {
-    eng::SceneObject& spot = Element("PiggyBank", parent, {0.5f, 0.5f}, {-300, -300}, {320, 320});
+    eng::SceneObject& spot = Element("PiggyBank", parent, {0.5f, 0.5f}, {0, -170}, {320, 320});
     eng::SceneObject& rays = Picture(spot, "Rays", {0, 0}, {460, 460}, eng::Sprites::Star(), kRays).sceneObject();
     rays.transform().SetLocalScale(glm::vec3(0.0f));
     auto& raysAnim = rays.AddComponent<eng::Animator>();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -29,4 +30,10 @@ public:
     eng::Ref<eng::SceneObject> g_HandsLoopTutorialGamePlay;  // the chores' hand hint, hidden
     eng::Ref<HomePanel> homePanel;
     std::string ShinesTemplate;                  // resource name of the sparkle effect
+
+    // The looping hand hint of the chores: shown while a chore that wants it plays.
+    static void ShowHandHint(eng::Scene& scene, bool on) {
+        if (HomeSceneRefs* home = scene.FindObjectOfType<HomeSceneRefs>(true))
+            if (eng::SceneObject* hand = home->g_HandsLoopTutorialGamePlay.Get()) hand->SetActive(on);
+    }
 };

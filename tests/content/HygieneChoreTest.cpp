@@ -105,6 +105,7 @@ TEST_P(HygieneChore, RubbingTheWholeModelReportsItCleanAndTheEndMakesItDirtyAgai
     EXPECT_FALSE(p.chore.InputActive);
     EXPECT_FALSE(p.chore.sceneObject().activeSelf());
     EXPECT_FALSE(p.chore.view->activeSelf());
+    EXPECT_FALSE(p.hint.activeSelf()) << "the hand hint goes with the chore";
     for (const glm::vec4& c : p.model().mesh->colors) ASSERT_EQ(c, glm::vec4(0, 0, 0, 1));
 }
 

@@ -18,8 +18,7 @@ void CarWashSystem::StartGame() {
     if (view) view->SetActive(true);
     // Home is where the brush volume starts out in this copy, wherever the copy was placed.
     if (detect) defPos = detect->transform().position();
-    if (HomeSceneRefs* home = scene().FindObjectOfType<HomeSceneRefs>(true))
-        if (home->g_HandsLoopTutorialGamePlay) home->g_HandsLoopTutorialGamePlay->SetActive(true);
+    HomeSceneRefs::ShowHandHint(scene(), true);
     if (car) {
         carMesh = car->mesh;
         painter_.emplace(carMesh, DirtRules::Car);
@@ -108,6 +107,7 @@ void CarWashSystem::EndGame() {
     if (car)  // dirty again for the next play
         if (auto* paint = car->sceneObject().GetComponent<addColor>()) paint->paintBlack();
     if (view) view->SetActive(false);
+    HomeSceneRefs::ShowHandHint(scene(), false);
     InputActive = false;
     // Ending with the finger still down never sees a release: stop the foam and loop here.
     StopWashing();

@@ -17,9 +17,7 @@ void FingerPaintChore::StartGame() {
     if (detect) defPos = detect->transform().position();
     if (camSpot) AimRecordAt(MyCamAndLightProperties, camSpot->transform(), camFOV);
     LoadAndSetCam();  // the copy's place in the house is known only now
-    if (style_.handHint)
-        if (HomeSceneRefs* home = scene().FindObjectOfType<HomeSceneRefs>(true))
-            if (home->g_HandsLoopTutorialGamePlay) home->g_HandsLoopTutorialGamePlay->SetActive(true);
+    if (style_.handHint) HomeSceneRefs::ShowHandHint(scene(), true);
     if (eng::MeshRenderer* m = model()) {
         paintedMesh() = m->mesh;
         painter_.emplace(m->mesh, style_.rule);
@@ -76,6 +74,7 @@ void FingerPaintChore::EndGame() {
     if (eng::MeshRenderer* m = model())
         if (auto* paint = m->sceneObject().GetComponent<addColor>()) paint->paintBlack();  // dirty for the next play
     if (view) view->SetActive(false);
+    if (style_.handHint) HomeSceneRefs::ShowHandHint(scene(), false);
     InputActive = false;
     // Ending with the finger still down never sees a release, and the hidden chore no longer
     // updates: fade the loop out here.
