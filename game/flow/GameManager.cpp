@@ -305,7 +305,7 @@ void GameManager::ChoreFinishFromGame() {
             GameManager* gm = self.Get();
             if (!gm) return;
             XPManager& xp = *XPManager::Instance();
-            xp.OpenXPScreen(xp.SetGain());
+            xp.OpenXPScreen(xp.GainForLevel());
             gm->FinishedAChoreSet.Raise();
         });
     });
