@@ -2,6 +2,7 @@
 
 #include "content/hud/FailScreens.h"
 #include "content/hud/GameplayHud.h"
+#include "content/xp/XPScreens.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreManager.h"
 #include "game/economy/CoinsAndKeys.h"
@@ -38,6 +39,7 @@ void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
 
     UIHandler& ui = BuildGameplayHud(scene);
     BuildFailScreens(scene);
+    xp::BuildXPScreens(world, refs.homePanel.Get());
     if (HomePanel* panel = refs.homePanel.Get()) ui.mDialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
 
     eng::SceneObject& gmObject = scene.CreateObject("GameManager");
