@@ -14,7 +14,7 @@
 namespace xp {
 namespace {
 
-constexpr glm::vec2 kRowSize{900, 340};
+constexpr glm::vec2 kRowSize{900, 370};
 constexpr glm::vec2 kFrameSize{210, 210};
 constexpr glm::vec4 kRow{1, 1, 1, 1};
 constexpr glm::vec4 kFrame{0.95f, 0.89f, 0.8f, 1.0f};
@@ -31,14 +31,14 @@ struct Choice {
 };
 
 Choice MakeChoice(eng::SceneObject& row, const char* name, float x, const char* caption, std::function<void()> onTap) {
-    eng::SceneObject& frame = hud::Element(name, row, {0.5f, 0.5f}, {x, -14}, kFrameSize);
+    eng::SceneObject& frame = hud::Element(name, row, {0.5f, 0.5f}, {x, -22}, kFrameSize);
     hud::Panel(frame, kFrame).raycastTarget = true;
     frame.AddComponent<eng::Button>().onClick += std::move(onTap);
     auto& picture = hud::Element("Item", frame, {0.5f, 0.5f}, {0, 0}, kFrameSize - 24.0f).AddComponent<eng::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
-    MakeText(row, "Caption", {0.5f, 0.5f}, {x, -145}, {kFrameSize.x, 44}, 36.0f, kInkText).text = Localised(caption);
-    eng::SceneObject& mark = hud::Element("Selected", frame, {1.0f, 1.0f}, {18, 18}, {70, 70});
+    MakeText(row, "Caption", {0.5f, 0.5f}, {x, -155}, {kFrameSize.x, 44}, 36.0f, kInkText).text = Localised(caption);
+    eng::SceneObject& mark = hud::Element("Selected", frame, {1.0f, 1.0f}, {12, 8}, {66, 66});
     hud::Panel(mark, kGreen, eng::Sprites::Circle()).type = eng::Image::Type::Simple;
     auto& tick = hud::Element("Tick", mark, {0.5f, 0.5f}, {0, 0}, {46, 46}).AddComponent<eng::Image>();
     tick.sprite = eng::Sprites::Check();
@@ -58,7 +58,7 @@ void BuildRow(eng::SceneObject& root) {
     };
     row.t_ItemTitle = &MakeText(root, "Title", {0.0f, 1.0f}, {36, -14}, {820, 70}, 52.0f, kInkText, eng::UiAlign::Left);
     const Choice old = MakeChoice(root, "Old", -300, "cupboard_old", select(false));
-    auto& arrow = hud::Element("Arrow", root, {0.5f, 0.5f}, {-150, -14}, {70, 70}).AddComponent<eng::Image>();
+    auto& arrow = hud::Element("Arrow", root, {0.5f, 0.5f}, {-150, -22}, {70, 70}).AddComponent<eng::Image>();
     arrow.sprite = eng::Sprites::Arrow();
     arrow.color = kOrange;
     arrow.raycastTarget = false;
@@ -67,7 +67,7 @@ void BuildRow(eng::SceneObject& root) {
     row.i_NewItem = fresh.picture;
     row.g_SelectOld = old.mark;
     row.g_SelectNew = fresh.mark;
-    row.g_ClaimButton = &MakeButton(root, "Claim", {0.5f, 0.5f}, {300, -14}, {270, 130}, Localised("claim"),
+    row.g_ClaimButton = &MakeButton(root, "Claim", {0.5f, 0.5f}, {286, -22}, {250, 130}, Localised("claim"),
                                     {.fontSize = 52.0f, .video = true}, [self] {
                                         if (XPCupboardItem* r = self.Get()) r->ClaimItem();
                                     });

@@ -37,27 +37,24 @@ eng::Sprite VideoIcon() {
 
 eng::Sprite CupboardIcon() {
     static const eng::Sprite icon = [] {
-        const auto body = [](vec2 p) { return Box(p, {0, -0.06f}, {0.66f, 0.8f}, 0.1f); };
+        const auto body = [](vec2 p) { return Box(p, {0, -0.02f}, {0.66f, 0.78f}, 0.1f); };
+        const auto cornice = [](vec2 p) { return Box(p, {0, 0.8f}, {0.78f, 0.1f}, 0.06f); };
         eng::ShapePainter painter(128);
-        painter.Fill([](vec2 p) { return Box(p, {0, 0.82f}, {0.78f, 0.1f}, 0.06f) - 0.05f; }, kInk);
-        painter.Fill([](vec2 p) { return Box(p, {0, 0.82f}, {0.78f, 0.1f}, 0.06f); }, {0.62f, 0.36f, 0.18f, 1});
-        painter.Fill([&body](vec2 p) { return body(p) - 0.05f; }, kInk);
-        painter.Fill(body, {0.85f, 0.55f, 0.28f, 1});
-        for (const float x : {-0.31f, 0.31f}) {
-            painter.Fill([x](vec2 p) { return Box(p, {x, -0.06f}, {0.26f, 0.68f}, 0.06f); }, {0.96f, 0.7f, 0.38f, 1});
-            painter.Fill([x](vec2 p) { return Circle(p, {x * 0.25f, -0.02f}, 0.07f); }, {1.0f, 0.84f, 0.25f, 1});
+        for (const float x : {-0.48f, 0.48f}) {
+            painter.Fill([x](vec2 p) { return Box(p, {x, -0.86f}, {0.08f, 0.08f}, 0.03f) - 0.05f; }, kInk);
+            painter.Fill([x](vec2 p) { return Box(p, {x, -0.86f}, {0.08f, 0.08f}, 0.03f); }, {0.5f, 0.28f, 0.14f, 1});
         }
-        painter.Fill([](vec2 p) { return Box(p, {0, -0.06f}, {0.018f, 0.7f}); }, kInk);
-        // A star on the doors: what is inside is worth having.
-        painter.Fill([](vec2 p) {
-            std::vector<vec2> star;
-            for (int i = 0; i < 10; ++i) {
-                const float a = glm::radians(90.0f + 36.0f * static_cast<float>(i));
-                const float r = i % 2 == 0 ? 0.3f : 0.13f;
-                star.push_back({std::cos(a) * r, std::sin(a) * r + 0.36f});
-            }
-            return Polygon(p, star);
-        }, {1.0f, 0.86f, 0.2f, 1});
+        painter.Fill([&body](vec2 p) { return body(p) - 0.05f; }, kInk);
+        painter.Fill(body, {0.78f, 0.48f, 0.24f, 1});
+        painter.Fill([&cornice](vec2 p) { return cornice(p) - 0.05f; }, kInk);
+        painter.Fill(cornice, {0.62f, 0.36f, 0.18f, 1});
+        for (const float x : {-0.31f, 0.31f}) {
+            painter.Fill([x](vec2 p) { return Box(p, {x, -0.04f}, {0.25f, 0.64f}, 0.06f); }, {0.95f, 0.68f, 0.36f, 1});
+            painter.Fill([x](vec2 p) { return Box(p, {x, 0.2f}, {0.15f, 0.28f}, 0.04f); }, {0.86f, 0.56f, 0.28f, 1});
+            painter.Fill([x](vec2 p) { return Box(p, {x, -0.38f}, {0.15f, 0.18f}, 0.04f); }, {0.86f, 0.56f, 0.28f, 1});
+            painter.Fill([x](vec2 p) { return Circle(p, {x * 0.22f, -0.04f}, 0.07f); }, {1.0f, 0.84f, 0.25f, 1});
+        }
+        painter.Fill([](vec2 p) { return Box(p, {0, -0.04f}, {0.02f, 0.68f}); }, kInk);
         return eng::Sprite::Whole(painter.Finish("sprite cupboard"));
     }();
     return icon;

@@ -84,13 +84,13 @@ void BuildProgressPage(eng::SceneObject& card, XPManager& xp) {
 // The new item in a burst of light, what it is, and the claim.
 void BuildLevelUpPage(eng::SceneObject& card, XPManager& xp) {
     eng::SceneObject& page = Page(card, "LevelUp");
-    eng::Image& rays = Picture(page, "Rays", {0, 150}, {880, 880});
+    eng::Image& rays = Picture(page, "Rays", {0, 90}, {860, 860});
     rays.sprite = LightRays();
-    rays.color = {1.0f, 0.84f, 0.36f, 1.0f};
+    rays.color = {1.0f, 0.72f, 0.2f, 1.0f};
     rays.sceneObject().AddComponent<Spin>();
-    eng::Image& item = Picture(page, "Item", {0, 150}, {560, 560});
+    eng::Image& item = Picture(page, "Item", {0, 90}, {470, 470});
     item.sceneObject().AddComponent<PopIn>().seconds = 0.5f;
-    eng::Text& title = MakeText(page, "Title", {0.5f, 1.0f}, {0, -110}, {820, 180}, 72.0f, kInkText);
+    eng::Text& title = MakeText(page, "Title", {0.5f, 1.0f}, {0, -92}, {820, 170}, 68.0f, kInkText);
     eng::SceneObject& claim = MakeButton(page, "Claim", {0.5f, 0.5f}, {0, -340}, {640, 170}, Localised("claim"),
                                          {.video = true}, Call(xp, &XPManager::ClaimItem));
     eng::SceneObject& decline = MakeDecline(page, "NoThanks", {0, -520}, Call(xp, &XPManager::CloseXPScreen));
@@ -125,6 +125,7 @@ XPManager& BuildXPScreens(eng::World& world, HomePanel* homePanel) {
         xp.ColoredXPItems.push_back(NewItemPicture(task));
         xp.OldItems.push_back(OldItemPicture(task));
     }
+    xp.AllUnlockedPicture = CupboardIcon();
 
     eng::SceneObject& screen = scene.CreateObject("XPScreen", &canvas.transform());
     screen.AddComponent<eng::RectTransform>().StretchToParent();

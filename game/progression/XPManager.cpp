@@ -57,6 +57,13 @@ const T* At(const std::vector<T>& list, int index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
+void ShowPicture(eng::Image* picture, const eng::Sprite* sprite) {
+    if (!picture) return;
+    const bool shown = sprite && sprite->texture;  // a missing picture is left out, not drawn as a box
+    picture->sceneObject().SetActive(shown);
+    if (shown) picture->sprite = *sprite;
+}
+
 }  // namespace
 
 void XPManager::Awake() {
@@ -113,12 +120,6 @@ void XPManager::OpenXPScreen(float addXP) {
     ProgressPage(addXP);
 }
 
-void XPManager::ShowItemPicture(eng::Image* picture, int index) const {
-    if (!picture) return;
-    const eng::Sprite* sprite = At(ColoredXPItems, index);
-    picture->sceneObject().SetActive(sprite != nullptr);
-    if (sprite) picture->sprite = *sprite;
-}
 
 void XPManager::SetCoverAndText(float xp) const {
     if (eng::Image* cover = i_XPProgressBar1.Get()) cover->fillAmount = 1.0f - xp;
@@ -126,7 +127,7 @@ void XPManager::SetCoverAndText(float xp) const {
 }
 
 // The progress page. With every item unlocked there is nothing to win: the page shows the
-// progress alone, without a picture or a bonus to buy, and its button closes it.
+// full cupboard's picture uncovered and the progress, no bonus to buy, and its button closes it.
 void XPManager::ProgressPage(float addXP) {
     const float before = CurrentXP();
     if (LevelReached(before + addXP)) {
@@ -136,9 +137,12 @@ void XPManager::ProgressPage(float addXP) {
     }
     const int index = GetIndex();
     XPtoAdd = addXP;
-    ShowItemPicture(i_coloredXPIcon1.Get(), index);
-    if (eng::Image* cover = i_XPProgressBar1.Get())
-        if (const eng::Image* picture = i_coloredXPIcon1.Get()) cover->sprite = picture->sprite;
+    const eng::Sprite* picture = index >= 0 ? At(ColoredXPItems, index) : &AllUnlockedPicture;
+    ShowPicture(i_coloredXPIcon1.Get(), picture);
+    if (eng::Image* cover = i_XPProgressBar1.Get()) {
+        cover->sceneObject().SetActive(index >= 0);
+        if (picture) cover->sprite = *picture;
+    }
     SetCoverAndText(before);
     SetText(i_MoreXPPercentage, "+" + Percent(2.0f * addXP));
     CurrentXP(before + addXP);
@@ -240,7 +244,7 @@ void XPManager::LevelUp() {
     SetPressable(g_NoThanks, true);
     SetLabel(g_NoThanks, Localised("no_thanks"));
     SetText(t_XPScreenTitle, LocalizationManager::Instance()->GetText("new_unlocked", ClaimableItemString));
-    ShowItemPicture(i_coloredXPIcon.Get(), index);
+    ShowPicture(i_coloredXPIcon.Get(), At(ColoredXPItems, index));
     CurrentXPLevel(CurrentXPLevel() + 1);
     SetHomeScreenBar(false);
 }

@@ -47,6 +47,7 @@ public:
     std::vector<CHORES_TASK> XPObjectsOrder = std::vector<CHORES_TASK>(kFallbackOrder.begin(), kFallbackOrder.end());
     std::vector<eng::Sprite> ColoredXPItems;  // the new look of each item
     std::vector<eng::Sprite> OldItems;
+    eng::Sprite AllUnlockedPicture;  // on the progress page once every item is unlocked
     std::vector<std::string> XPItemsNamesKeys{"item_stove",  "item_iron",  "item_window", "item_carpet",
                                               "item_shoes",  "item_washroom", "item_dishes", "item_floor",
                                               "item_sofa",   "item_rake",  "item_mower",  "item_watering_can"};
@@ -118,7 +119,6 @@ public:
 private:
     void ProgressPage(float addXP);
     void LevelUp();
-    void ShowItemPicture(eng::Image* picture, int index) const;
     void SetCoverAndText(float xp) const;
     void FillCover(float from, float to, std::function<void()> done);
     void GrantBonus();

@@ -332,7 +332,8 @@ TEST_F(XPScreensTest, WithEveryToolUnlockedTheScreenStillHasAWayHome) {
 
     Open(13, 0.3f, 0.2f);
     ASSERT_TRUE(Shown(xp->g_XPScreen1));
-    EXPECT_FALSE(xp->i_coloredXPIcon1->sceneObject().activeInHierarchy()) << "no item to show";
+    EXPECT_EQ(xp->i_coloredXPIcon1->sprite.texture, xp->AllUnlockedPicture.texture) << "no item left to show";
+    EXPECT_FALSE(xp->i_XPProgressBar1->sceneObject().activeInHierarchy());
     EXPECT_FALSE(Shown(xp->g_AddMoreBtn)) << "no video for experience that wins nothing";
     EXPECT_EQ(Label(xp->g_NoThanks1), Text("close"));
     Tap(xp->g_NoThanks1);
