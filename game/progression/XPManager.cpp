@@ -197,7 +197,10 @@ void XPManager::AskForVideo(const char* placement, eng::Ref<eng::SceneObject> re
             xp->videoPending_ = false;
             if (*rewarded || !xp->IsStillOpen(opening)) return;
             SetPressable(retry, true);
-            xp->InThisOpening(kDeclineAfterNoRewardSeconds, [decline] { SetPressable(decline, true); });
+            // Unless the player asked again meanwhile: that request holds the buttons now.
+            xp->InThisOpening(kDeclineAfterNoRewardSeconds, [xp, decline] {
+                if (!xp->videoPending_) SetPressable(decline, true);
+            });
         });
 }
 
@@ -287,7 +290,7 @@ void XPManager::BuildCupboard() {
         eng::SceneObject* copy = world().resources.Instantiate(CupboardRowTemplate, parent ? &parent->transform() : nullptr);
         XPCupboardItem* row = copy ? copy->GetComponentInChildren<XPCupboardItem>(true) : nullptr;
         if (!row) {
-            eng::Log("XPManager: the cupboard row \"" + CupboardRowTemplate + "\" has no XPCupboardItem; no cupboard");
+            eng::Log("XPManager: no cupboard: the row template \"" + CupboardRowTemplate + "\" makes no XPCupboardItem");
             return;
         }
         const glm::vec3 at = copy->transform().localPosition();

@@ -229,6 +229,13 @@ TEST_F(XPScreensTest, AVideoWithoutARewardGivesNothingAndFreesTheDeclineThreeSec
         EXPECT_FALSE(IsToolUnlocked(STOVE_CLEANING));
         EXPECT_TRUE(Pressable(xp->*c.offer)) << "the player may try again";
         EXPECT_FALSE(Pressable(xp->*c.decline));
+        t.Seconds(1.0f);
+        Tap(xp->*c.offer);  // again, before the decline is free
+        ASSERT_TRUE(Until([&] { return Ads().overlay().showing; }));
+        t.Seconds(2.5f);
+        EXPECT_FALSE(Pressable(xp->*c.decline)) << "held while the second video is up";
+        Ads().CloseEarly();
+        t.Frame(2);
         t.Seconds(2.9f);
         EXPECT_FALSE(Pressable(xp->*c.decline));
         t.Seconds(0.2f);
