@@ -2,6 +2,7 @@
 
 #include "content/hud/FailScreens.h"
 #include "content/hud/GameplayHud.h"
+#include "content/xp/XPScreens.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreManager.h"
 #include "game/economy/CoinsAndKeys.h"
@@ -39,6 +40,7 @@ void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     UIHandler& ui = BuildGameplayHud(scene);
     if (UI_CollectionScreen* collection = ui.collection.Get()) collection->tr_CoinCounter = refs.tr_CoinCounter;
     BuildFailScreens(scene);
+    xp::BuildXPScreens(world, refs.homePanel.Get());
     if (HomePanel* panel = refs.homePanel.Get()) ui.mDialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
 
     eng::SceneObject& gmObject = scene.CreateObject("GameManager");

@@ -60,6 +60,9 @@ void AddStates(eng::Animator& animator) {
     animator.AddState({.name = "ASKS", .clip = AsksClip(), .loop = true});
     animator.AddState({.name = "READY_CHORES", .clip = ReadyChoresClip(), .loop = true});
     animator.AddState({.name = "CHORES_DONE", .clip = ChoresDoneClip(), .loop = true});
+    // Once through, then back to breathing.
+    animator.AddState({.name = "DECOR_ROOM", .clip = DecorRoomClip()});
+    animator.AddTransition({.from = "DECOR_ROOM", .to = "IDLE", .when = eng::AnimatorCondition::ClipEnds(), .fadeSeconds = 0.2f});
 }
 
 }  // namespace

@@ -92,4 +92,17 @@ std::shared_ptr<const Clip> ChoresDoneClip() {
     return Share(std::move(clip));
 }
 
+std::shared_ptr<const Clip> DecorRoomClip() {
+    Clip clip = AtRest("DECOR_ROOM");
+    Track(clip, "Rig").position = Move({{0, {0, 0, 0}}, {0.2f, {-0.06f, 0.12f, 0}}, {0.4f, {0, 0, 0}}, {0.6f, {0.06f, 0.12f, 0}},
+                                        {0.8f, {0, 0, 0}}, {1.2f, {0, 0, 0}}});
+    Track(clip, "Rig/Body").scale = Move({{0, {1, 1, 1}}, {0.4f, {1.04f, 0.96f, 1.04f}}, {0.8f, {1.04f, 0.96f, 1.04f}}, {1.2f, {1, 1, 1}}});
+    Track(clip, "Rig/Head").rotation = Swing({{0, {0, 0, 0}}, {0.2f, {0, 0, 12}}, {0.6f, {0, 0, -12}}, {1.0f, {0, 0, 6}}, {1.2f, {0, 0, 0}}});
+    Track(clip, "Rig/ArmL").rotation =
+        Swing({{0, {0, 0, -20}}, {0.2f, {0, 0, -kArmsUp}}, {0.4f, {0, 0, -90}}, {0.6f, {0, 0, -kArmsUp}}, {1.2f, {0, 0, -4}}});
+    Track(clip, "Rig/ArmR").rotation =
+        Swing({{0, {0, 0, 20}}, {0.2f, {0, 0, 90}}, {0.4f, {0, 0, kArmsUp}}, {0.6f, {0, 0, 90}}, {1.2f, {0, 0, 4}}});
+    return Share(std::move(clip));
+}
+
 }  // namespace home

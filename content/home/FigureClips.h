@@ -14,5 +14,6 @@ std::shared_ptr<const eng::AnimationClip> TalkClip();         // nodding, one ha
 std::shared_ptr<const eng::AnimationClip> AsksClip();         // one arm raised, waving
 std::shared_ptr<const eng::AnimationClip> ReadyChoresClip();  // both arms up, bouncing
 std::shared_ptr<const eng::AnimationClip> ChoresDoneClip();   // a cheering jump
+std::shared_ptr<const eng::AnimationClip> DecorRoomClip();    // a happy little dance: a new tool was won
 
 }  // namespace home

@@ -1,5 +1,6 @@
 #include "content/home/HomePanelView.h"
 
+#include "content/xp/XPIcons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,8 @@ constexpr glm::vec4 kCounterBack{0.20f, 0.16f, 0.30f, 0.55f};
 constexpr glm::vec4 kReady{0.36f, 0.78f, 0.36f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec2 kCounterSize{380, 130};
+constexpr glm::vec4 kXPFill{0.47f, 0.86f, 0.33f, 1};
+constexpr glm::vec4 kDotRed{0.93f, 0.2f, 0.25f, 1};
 
 eng::Image& Panel(eng::RectTransform& rt, glm::vec4 color) {
     auto& image = rt.sceneObject().AddComponent<eng::Image>();
@@ -43,6 +46,50 @@ eng::Text& Counter(eng::Transform& panel, const char* name, const char* textName
     image.preserveAspect = true;
     image.raycastTarget = false;
     return Label(eng::CreateUiElement(bar.transform(), textName, {1, 0.5f}, {-30, 0}, {220, 120}), 72, eng::UiAlign::Right);
+}
+
+// Under the counters: the level over a fill that grows with the experience, and at its end
+// the item the level leads to.
+void XPBar(eng::Transform& panel, HomePanel& refs) {
+    eng::RectTransform& bar = eng::CreateUiElement(panel, "XPBar", {0.5f, 1}, {0, -250}, {560, 96});
+    Panel(bar, kCounterBack).raycastTarget = false;
+    eng::RectTransform& fillRect = eng::CreateUiElement(bar.transform(), "Fill", {0, 0.5f}, {14, 0}, {532, 64});
+    auto& fill = fillRect.sceneObject().AddComponent<eng::Image>();
+    fill.color = kXPFill;
+    fill.type = eng::Image::Type::Filled;
+    fill.fillMethod = eng::FillMethod::Horizontal;
+    fill.fillOrigin = eng::FillOrigin::Left;
+    fill.fillAmount = 0.0f;
+    fill.raycastTarget = false;
+    eng::Text& level = Label(eng::CreateUiElement(bar.transform(), "Level", {0.5f, 0.5f}, {-30, 0}, {440, 80}), 54, eng::UiAlign::Center);
+    auto& item = eng::CreateUiElement(bar.transform(), "Item", {1, 0.5f}, {60, 0}, {150, 150}).sceneObject().AddComponent<eng::Image>();
+    item.preserveAspect = true;
+    item.raycastTarget = false;
+    refs.g_XPBar = &bar.sceneObject();
+    refs.t_XPBarLevel = &level;
+    refs.i_XPBarFill = &fill;
+    refs.i_XPBarItem = &item;
+}
+
+// The cupboard button below the coin counter, with the red dot at its corner.
+void CupboardButton(eng::Transform& panel, HomePanel& refs) {
+    eng::RectTransform& rect = eng::CreateUiElement(panel, "CupboardBtn", {0, 1}, {50, -215}, {170, 170});
+    Panel(rect, kCounterBack);
+    refs.CupboardBtn = &rect.sceneObject().AddComponent<eng::Button>();
+    auto& icon = eng::CreateUiElement(rect.transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {136, 136}).sceneObject().AddComponent<eng::Image>();
+    icon.sprite = xp::CupboardIcon();
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    eng::RectTransform& dot = eng::CreateUiElement(rect.transform(), "Dot", {1, 1}, {16, 16}, {64, 64});
+    auto& ring = dot.sceneObject().AddComponent<eng::Image>();
+    ring.sprite = eng::Sprites::Circle();
+    ring.raycastTarget = false;
+    auto& red = eng::CreateUiElement(dot.transform(), "Red", {0.5f, 0.5f}, {0, 0}, {48, 48}).sceneObject().AddComponent<eng::Image>();
+    red.sprite = eng::Sprites::Circle();
+    red.color = kDotRed;
+    red.raycastTarget = false;
+    dot.sceneObject().SetActive(false);
+    refs.g_CupboardDot = &dot.sceneObject();
 }
 
 }  // namespace
@@ -80,6 +127,8 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     panel.ReadyBtn = &ready;
     panel.g_CoinBG = &coins.transform().parent()->sceneObject();
     panel.g_KeysBG = &keys.transform().parent()->sceneObject();
+    XPBar(p, panel);
+    CupboardButton(p, panel);
     return {&panel, &hand};
 }
 

@@ -1,5 +1,6 @@
 // HomePanelView: builds the home screen's canvas: the coin and key counters at the top, the
-// Ready button at the bottom and the chores' hand hint (hidden).
+// experience bar and the cupboard button under them, the Ready button at the bottom and the
+// chores' hand hint (hidden).
 #pragma once
 
 #include "engine/core/Scene.h"

@@ -304,9 +304,7 @@ void GameManager::ChoreFinishFromGame() {
         VelvaneLib::EProz::INSTANCE()->WaitAndCall(1.5f, [self] {
             GameManager* gm = self.Get();
             if (!gm) return;
-            gm->setAwaitingHome_ = true;
-            XPManager& xp = *XPManager::Instance();
-            xp.OpenXPScreen(xp.SetGain());
+            gm->OpenXPScreen(XPManager::Instance()->GainForLevel());
             gm->FinishedAChoreSet.Raise();
         });
     });
@@ -325,6 +323,11 @@ void GameManager::ChoreNext() {
     SetTask(static_cast<CHORES_TASK>(ChoreManager::Instance()->getChoreNo(choreNo)));
     SoundManager::Instance()->playSound(0, false, 0.5f);
     setCurrentTask();
+}
+
+void GameManager::OpenXPScreen(float gain) {
+    setAwaitingHome_ = true;
+    XPManager::Instance()->OpenXPScreen(gain);
 }
 
 void GameManager::FinishChoreButton(bool isAdWatched) {

@@ -76,7 +76,9 @@ public:
     void confettiX(bool choresDone);
     void ChoreFinishFromGame();
     void ChoreNext();
-    // Leaves the XP screen for home and the collection screen, once per finished set.
+    // The end of a set: the XP screen for `gain`, whose way out is FinishChoreButton.
+    void OpenXPScreen(float gain);
+    // Leaves the XP screen for home and the collection screen, once per XP screen opened.
     void FinishChoreButton(bool isAdWatched);
     void GoToHomeScreen(bool EnableCollectScreen);
     void CoinsCollected();
@@ -103,5 +105,5 @@ private:
 
     eng::Ref<CoinsAndKeys> wallet_;
     bool enteringSet_ = false;  // Ready was tapped; the set starts in kEnterSeconds
-    bool setAwaitingHome_ = false;  // the XP screen of a finished set is up; FinishChoreButton takes it home once
+    bool setAwaitingHome_ = false;  // an XP screen is up; FinishChoreButton takes it home once
 };

@@ -1,13 +1,15 @@
-// HomePanel: the home screen's own widgets, the coin and key counters at the top and the
-// Ready button at the bottom. The counters show the stored amounts when the panel starts;
-// after that whoever changes an amount rolls the text. The Ready button raises onReady,
-// which the flow binds to entering a chore set.
+// HomePanel: the home screen's own widgets, the coin and key counters at the top, the
+// experience bar and the cupboard button below them, and the Ready button at the bottom.
+// The counters show the stored amounts when the panel starts; after that whoever changes
+// an amount rolls the text. The Ready button raises onReady, which the flow binds to
+// entering a chore set.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class HomePanel : public eng::Component {
@@ -17,6 +19,13 @@ public:
     eng::Ref<eng::Button> ReadyBtn;
     eng::Ref<eng::SceneObject> g_CoinBG;  // the coin counter group
     eng::Ref<eng::SceneObject> g_KeysBG;  // the key counter group
+    // The experience bar: the level, how far along it is, and the item it leads to.
+    eng::Ref<eng::SceneObject> g_XPBar;
+    eng::Ref<eng::Text> t_XPBarLevel;
+    eng::Ref<eng::Image> i_XPBarFill;
+    eng::Ref<eng::Image> i_XPBarItem;
+    eng::Ref<eng::Button> CupboardBtn;
+    eng::Ref<eng::SceneObject> g_CupboardDot;  // on the cupboard button: an item waits to be claimed
 
     eng::Event<> onReady;
 

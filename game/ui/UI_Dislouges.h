@@ -6,6 +6,7 @@
 
 class UI_Dislouges : public eng::Component {
 public:
-    void Enable() { sceneObject().SetActive(true); }
+    // Shows the panel; the cupboard's red dot is brought up to date as it appears.
+    void Enable();
     void Disabel() { sceneObject().SetActive(false); }
 };

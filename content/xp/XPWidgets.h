@@ -1,0 +1,57 @@
+// XPWidgets: the pieces the experience screen and the cupboard share: a rounded button with
+// its label (and the video mark when pressing it plays a rewarded video), the ribbon that
+// carries a screen's title, and two small motions that make the screens feel alive.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+
+namespace xp {
+
+inline constexpr glm::vec4 kCard{1.0f, 0.97f, 0.9f, 1.0f};
+inline constexpr glm::vec4 kInkText{0.27f, 0.2f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kGreen{0.33f, 0.78f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kOrange{1.0f, 0.58f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kRed{0.93f, 0.25f, 0.3f, 1.0f};
+
+struct ButtonStyle {
+    glm::vec4 colour = kGreen;
+    float fontSize = 64.0f;
+    glm::vec4 textColour{1, 1, 1, 1};
+    bool video = false;  // pressing it plays a rewarded video
+};
+
+// A button `size` big at `at` from `anchor` of `parent`, its label in a child Text.
+eng::SceneObject& MakeButton(eng::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                             const std::string& label, const ButtonStyle& style, std::function<void()> onClick);
+// A text-only button for declining: quiet, so the offer stays the thing to press.
+eng::SceneObject& MakeDecline(eng::SceneObject& parent, const char* name, glm::vec2 at, std::function<void()> onClick);
+// A ribbon across the top edge of `card` with `title` on it.
+void MakeRibbon(eng::SceneObject& card, const std::string& title);
+eng::Text& MakeText(eng::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                    float fontSize, glm::vec4 colour, eng::UiAlign alignment = eng::UiAlign::Center);
+
+// Grows the element in with a little overshoot every time it is shown.
+class PopIn : public eng::Component {
+public:
+    float seconds = 0.35f;
+    void OnEnable() override;
+};
+
+// Turns the element slowly about its centre while it is shown.
+class Spin : public eng::Component {
+public:
+    float degreesPerSecond = 20.0f;
+    void Update() override;
+
+private:
+    float angle_ = 0.0f;
+};
+
+}  // namespace xp
