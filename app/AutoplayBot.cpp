@@ -14,6 +14,7 @@
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/flow/GameManager.h"
 #include "game/home/HomePanel.h"
+#include "game/progression/XPManager.h"
 
 namespace {
 
@@ -129,6 +130,25 @@ void AutoplayBot::StrokeOn(eng::World& world) {
     ++point_;
 }
 
+// The experience screen: a new tool is claimed with its video; the bonus video is asked for on
+// every other set; otherwise, or when a video gave nothing, the decline goes on.
+bool AutoplayBot::TapXPScreen(eng::World& world) {
+    XPManager* xp = world.scene.FindObjectOfType<XPManager>();
+    if (!xp || !xp->g_XPScreen || !xp->g_XPScreen->activeInHierarchy()) {
+        askedXPVideoOn_ = nullptr;
+        return false;
+    }
+    const bool levelUp = xp->g_XPScreenFinish && xp->g_XPScreenFinish->activeInHierarchy();
+    eng::SceneObject* offer = (levelUp ? xp->g_ClaimBtn : xp->g_AddMoreBtn).Get();
+    if (askedXPVideoOn_.Get() != offer && (levelUp || setsDone_ % 2 == 1) && TapButton(world, offer)) {
+        askedXPVideoOn_ = offer;
+        return true;
+    }
+    if (askedXPVideoOn_.Get() == offer && xp->IsAdWatched) return true;  // the page moves on by itself
+    TapButton(world, (levelUp ? xp->g_NoThanks : xp->g_NoThanks1).Get());
+    return true;  // nothing else is reachable under it
+}
+
 // The payout: once the whole offer is on screen (the decline button comes last), asks for the
 // multiplier once on every other set, to play both ways, and otherwise takes the plain amount.
 bool AutoplayBot::TapCollection(eng::World& world) {
@@ -186,7 +206,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         if (TapButton(world, advert->FindChild("Close"))) return;
     }
     if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
-    if (TapCollection(world)) return;
+    if (TapXPScreen(world) || TapCollection(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;

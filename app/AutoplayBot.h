@@ -1,5 +1,5 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
-// taps the buttons it sees on screen (Ready, next, the payout, an interstitial's close) and rubs
+// taps the buttons it sees on screen (Ready, next, the XP screen, the payout, an interstitial's close) and rubs
 // whatever of the current chore the camera shows, stroke by stroke; when the shown
 // percentage stops moving it skips the chore with a rewarded video, as a player would. It
 // prints a line per finished chore, payment and set. It is the end-to-end and soak driver.
@@ -32,6 +32,7 @@ private:
     bool TapButton(eng::World& world, const char* path);
     bool TapButton(eng::World& world, eng::SceneObject* button);
     void Tap(eng::World& world, glm::vec2 at);
+    bool TapXPScreen(eng::World& world);
     bool TapCollection(eng::World& world);
     static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const eng::SceneObject& chore);
@@ -54,5 +55,6 @@ private:
     int rounds_ = 0;  // passes over the chore so far, for the grid's shift
     std::string lastShown_;  // the HUD's percentage at the last pass
     int stalledPasses_ = 0;
+    eng::Ref<eng::SceneObject> askedXPVideoOn_;  // the experience screen's offer already asked for
     bool askedMultiplier_ = false;  // on the collection screen now showing
 };

@@ -62,7 +62,9 @@ void AddStates(eng::Animator& animator) {
     animator.AddState({.name = "CHORES_DONE", .clip = ChoresDoneClip(), .loop = true});
     // Once through, then back to breathing.
     animator.AddState({.name = "DECOR_ROOM", .clip = DecorRoomClip()});
-    animator.AddTransition({.from = "DECOR_ROOM", .to = "IDLE", .when = eng::AnimatorCondition::ClipEnds(), .fadeSeconds = 0.2f});
+    animator.AddState({.name = "EXCITE", .clip = ExciteClip()});
+    for (const char* once : {"DECOR_ROOM", "EXCITE"})
+        animator.AddTransition({.from = once, .to = "IDLE", .when = eng::AnimatorCondition::ClipEnds(), .fadeSeconds = 0.2f});
 }
 
 }  // namespace

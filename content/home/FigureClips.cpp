@@ -105,4 +105,13 @@ std::shared_ptr<const Clip> DecorRoomClip() {
     return Share(std::move(clip));
 }
 
+std::shared_ptr<const Clip> ExciteClip() {
+    Clip clip = AtRest("EXCITE");
+    Track(clip, "Rig").position = Move({{0, {0, 0, 0}}, {0.15f, {0, 0.3f, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 0.3f, 0}},
+                                        {0.6f, {0, 0, 0}}, {0.9f, {0, 0, 0}}});
+    Track(clip, "Rig/ArmL").rotation = Swing({{0, {0, 0, -20}}, {0.15f, {0, 0, -kArmsUp - 15}}, {0.6f, {0, 0, -kArmsUp}}, {0.9f, {0, 0, -4}}});
+    Track(clip, "Rig/ArmR").rotation = Swing({{0, {0, 0, 20}}, {0.15f, {0, 0, kArmsUp + 15}}, {0.6f, {0, 0, kArmsUp}}, {0.9f, {0, 0, 4}}});
+    return Share(std::move(clip));
+}
+
 }  // namespace home

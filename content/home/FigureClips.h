@@ -15,5 +15,6 @@ std::shared_ptr<const eng::AnimationClip> AsksClip();         // one arm raised,
 std::shared_ptr<const eng::AnimationClip> ReadyChoresClip();  // both arms up, bouncing
 std::shared_ptr<const eng::AnimationClip> ChoresDoneClip();   // a cheering jump
 std::shared_ptr<const eng::AnimationClip> DecorRoomClip();    // a happy little dance: a new tool was won
+std::shared_ptr<const eng::AnimationClip> ExciteClip();       // two hops, arms high: the coins were multiplied
 
 }  // namespace home

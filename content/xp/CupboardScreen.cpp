@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprites.h"
-#include "game/localisation/LocalizationManager.h"
+#include "game/localisation/LocalizationUIText.h"
 #include "game/progression/XPCupboardItem.h"
 
 namespace xp {
@@ -21,7 +21,6 @@ constexpr glm::vec4 kFrame{0.95f, 0.89f, 0.8f, 1.0f};
 constexpr glm::vec4 kWell{0.9f, 0.83f, 0.72f, 1.0f};
 constexpr glm::vec4 kDim{0.06f, 0.04f, 0.12f, 0.72f};
 
-std::string Localised(const char* key) { return LocalizationManager::Instance()->GetText(key); }
 
 // One of a row's two pictures: a frame to tap, the picture, its caption and the mark that
 // says the chore uses it.
@@ -37,7 +36,7 @@ Choice MakeChoice(eng::SceneObject& row, const char* name, float x, const char* 
     auto& picture = hud::Element("Item", frame, {0.5f, 0.5f}, {0, 0}, kFrameSize - 24.0f).AddComponent<eng::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
-    MakeText(row, "Caption", {0.5f, 0.5f}, {x, -155}, {kFrameSize.x, 44}, 36.0f, kInkText).text = Localised(caption);
+    Localize(MakeText(row, "Caption", {0.5f, 0.5f}, {x, -155}, {kFrameSize.x, 44}, 36.0f, kInkText), caption);
     eng::SceneObject& mark = hud::Element("Selected", frame, {1.0f, 1.0f}, {12, 8}, {66, 66});
     hud::Panel(mark, kGreen, eng::Sprites::Circle()).type = eng::Image::Type::Simple;
     auto& tick = hud::Element("Tick", mark, {0.5f, 0.5f}, {0, 0}, {46, 46}).AddComponent<eng::Image>();
@@ -67,7 +66,7 @@ void BuildRow(eng::SceneObject& root) {
     row.i_NewItem = fresh.picture;
     row.g_SelectOld = old.mark;
     row.g_SelectNew = fresh.mark;
-    row.g_ClaimButton = &MakeButton(root, "Claim", {0.5f, 0.5f}, {286, -22}, {250, 130}, Localised("claim"),
+    row.g_ClaimButton = &MakeButton(root, "Claim", {0.5f, 0.5f}, {286, -22}, {250, 130}, "claim",
                                     {.fontSize = 52.0f, .video = true}, [self] {
                                         if (XPCupboardItem* r = self.Get()) r->ClaimItem();
                                     });
@@ -84,7 +83,7 @@ void BuildCupboardScreen(eng::World& world, eng::SceneObject& canvas, XPManager&
     eng::SceneObject& panel = hud::Element("Panel", screen, {0.5f, 0.5f}, {0, -30}, {1000, 1700});
     hud::Panel(panel, kCard).raycastTarget = true;
     panel.AddComponent<PopIn>().seconds = 0.3f;
-    MakeRibbon(panel, Localised("cupboard"));
+    MakeRibbon(panel, "cupboard");
 
     eng::SceneObject& view = hud::Element("ScrollView", panel, {0.5f, 0.5f}, {0, 20}, {940, 1380});
     hud::Panel(view, kWell).raycastTarget = true;  // the finger drags the list from anywhere on it
@@ -99,7 +98,7 @@ void BuildCupboardScreen(eng::World& world, eng::SceneObject& canvas, XPManager&
     scroll.content = &content;
 
     const eng::Ref<XPManager> ref(&xp);
-    MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 50}, {460, 140}, Localised("close"), {.colour = kOrange}, [ref] {
+    MakeButton(panel, "Close", {0.5f, 0.0f}, {0, 50}, {460, 140}, "close", {.colour = kOrange}, [ref] {
         if (XPManager* m = ref.Get()) m->CloseCupboard();
     });
     screen.SetActive(false);

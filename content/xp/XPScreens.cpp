@@ -7,7 +7,6 @@
 #include "content/xp/XPWidgets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/localisation/LocalizationManager.h"
 
 namespace xp {
 namespace {
@@ -20,7 +19,6 @@ constexpr glm::vec4 kCover{0.3f, 0.3f, 0.36f, 0.95f};
 constexpr glm::vec4 kPill{0.32f, 0.22f, 0.48f, 1.0f};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
-std::string Localised(const char* key) { return LocalizationManager::Instance()->GetText(key); }
 
 std::function<void()> Call(XPManager& xp, void (XPManager::*action)()) {
     const eng::Ref<XPManager> ref(&xp);
@@ -64,7 +62,7 @@ void BuildProgressPage(eng::SceneObject& card, XPManager& xp) {
     hud::Panel(pill, kPill).raycastTarget = false;
     eng::Text& progress = MakeText(pill, "Text", {0.5f, 0.5f}, {0, 0}, {260, 90}, 68.0f, kWhite);
 
-    eng::SceneObject& bonus = MakeButton(page, "AddMore", {0.5f, 0.5f}, {0, -340}, {640, 170}, Localised("xp_bonus"),
+    eng::SceneObject& bonus = MakeButton(page, "AddMore", {0.5f, 0.5f}, {0, -340}, {640, 170}, "xp_bonus",
                                          {.video = true}, Call(xp, &XPManager::AddMoreXP));
     eng::SceneObject& badge = hud::Element("Badge", bonus, {1.0f, 1.0f}, {40, 44}, {200, 90});
     hud::Panel(badge, kRed).raycastTarget = false;
@@ -91,7 +89,7 @@ void BuildLevelUpPage(eng::SceneObject& card, XPManager& xp) {
     eng::Image& item = Picture(page, "Item", {0, 90}, {470, 470});
     item.sceneObject().AddComponent<PopIn>().seconds = 0.5f;
     eng::Text& title = MakeText(page, "Title", {0.5f, 1.0f}, {0, -92}, {820, 170}, 68.0f, kInkText);
-    eng::SceneObject& claim = MakeButton(page, "Claim", {0.5f, 0.5f}, {0, -340}, {640, 170}, Localised("claim"),
+    eng::SceneObject& claim = MakeButton(page, "Claim", {0.5f, 0.5f}, {0, -340}, {640, 170}, "claim",
                                          {.video = true}, Call(xp, &XPManager::ClaimItem));
     eng::SceneObject& decline = MakeDecline(page, "NoThanks", {0, -520}, Call(xp, &XPManager::CloseXPScreen));
 
@@ -133,7 +131,7 @@ XPManager& BuildXPScreens(eng::World& world, HomePanel* homePanel) {
     eng::SceneObject& card = hud::Element("Card", screen, {0.5f, 0.5f}, {0, 20}, kCardSize);
     hud::Panel(card, kCard).raycastTarget = true;
     card.AddComponent<PopIn>();
-    MakeRibbon(card, Localised("xp_title"));
+    MakeRibbon(card, "xp_title");
     BuildProgressPage(card, xp);
     BuildLevelUpPage(card, xp);
     screen.SetActive(false);

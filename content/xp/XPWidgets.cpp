@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/localisation/LocalizationUIText.h"
 
 namespace xp {
 
@@ -22,7 +23,7 @@ eng::Text& MakeText(eng::SceneObject& parent, const char* name, glm::vec2 anchor
 }
 
 eng::SceneObject& MakeButton(eng::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-                             const std::string& label, const ButtonStyle& style, std::function<void()> onClick) {
+                             const char* labelKey, const ButtonStyle& style, std::function<void()> onClick) {
     eng::SceneObject& o = hud::Element(name, parent, anchor, at, size);
     hud::Panel(o, style.colour).raycastTarget = true;
     // A darker lip along the bottom gives the button its depth.
@@ -40,7 +41,7 @@ eng::SceneObject& MakeButton(eng::SceneObject& parent, const char* name, glm::ve
     const float textLeft = style.video ? size.x * 0.12f + iconWidth + gap : 20.0f;
     eng::Text& text = MakeText(o, "Text", {0.0f, 0.5f}, {textLeft, 6}, {size.x - textLeft - 20.0f, size.y - 30.0f},
                                style.fontSize, style.textColour);
-    text.text = label;
+    if (*labelKey) Localize(text, labelKey);
     text.wrap = false;
     o.AddComponent<eng::Button>().onClick += std::move(onClick);
     return o;
@@ -52,13 +53,13 @@ eng::SceneObject& MakeDecline(eng::SceneObject& parent, const char* name, glm::v
                       std::move(onClick));
 }
 
-void MakeRibbon(eng::SceneObject& card, const std::string& title) {
+void MakeRibbon(eng::SceneObject& card, const char* titleKey) {
     eng::SceneObject& ribbon = hud::Element("Ribbon", card, {0.5f, 1.0f}, {0, 56}, {720, 140});
     hud::Panel(ribbon, kOrange).raycastTarget = false;
     eng::SceneObject& lip = hud::Element("Lip", ribbon, {0.5f, 0.0f}, {0, 0}, {720, 24});
     hud::Panel(lip, glm::vec4(glm::vec3(kOrange) * 0.78f, 1.0f)).raycastTarget = false;
     eng::Text& text = MakeText(ribbon, "Title", {0.5f, 0.5f}, {0, 6}, {660, 110}, 76.0f, {1, 1, 1, 1});
-    text.text = title;
+    Localize(text, titleKey);
     text.wrap = false;
 }
 

@@ -27,13 +27,14 @@ struct ButtonStyle {
     bool video = false;  // pressing it plays a rewarded video
 };
 
-// A button `size` big at `at` from `anchor` of `parent`, its label in a child Text.
+// A button `size` big at `at` from `anchor` of `parent`, its label in a child Text: the text of
+// `labelKey` in the player's language, or left to the code when the key is empty.
 eng::SceneObject& MakeButton(eng::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-                             const std::string& label, const ButtonStyle& style, std::function<void()> onClick);
+                             const char* labelKey, const ButtonStyle& style, std::function<void()> onClick);
 // A text-only button for declining: quiet, so the offer stays the thing to press.
 eng::SceneObject& MakeDecline(eng::SceneObject& parent, const char* name, glm::vec2 at, std::function<void()> onClick);
-// A ribbon across the top edge of `card` with `title` on it.
-void MakeRibbon(eng::SceneObject& card, const std::string& title);
+// A ribbon across the top edge of `card` with the text of `titleKey` on it.
+void MakeRibbon(eng::SceneObject& card, const char* titleKey);
 eng::Text& MakeText(eng::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
                     float fontSize, glm::vec4 colour, eng::UiAlign alignment = eng::UiAlign::Center);
 
