@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/hud/HudWidgets.h"
+#include "content/xp/XPIcons.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
@@ -28,7 +29,7 @@ constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr glm::vec4 kPink{1.0f, 0.62f, 0.72f, 1.0f};
 constexpr glm::vec4 kDeepPink{0.90f, 0.42f, 0.55f, 1.0f};
 constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.36f, 1.0f};
-constexpr glm::vec4 kRays{1.0f, 0.92f, 0.55f, 0.55f};
+constexpr glm::vec4 kRays{1.0f, 0.85f, 0.35f, 0.9f};
 
 eng::Image& Picture(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, eng::Sprite sprite,
                     glm::vec4 colour) {
@@ -78,7 +79,7 @@ std::shared_ptr<const eng::AnimationClip> RaysClip() {
 // A round pink piggy bank with a coin slot; the flying coins land on its back.
 eng::SceneObject& PiggyBank(eng::SceneObject& parent, UI_CollectionScreen& screen) {
     eng::SceneObject& spot = Element("PiggyBank", parent, {0.5f, 0.5f}, {0, -170}, {320, 320});
-    eng::SceneObject& rays = Picture(spot, "Rays", {0, 0}, {460, 460}, eng::Sprites::Star(), kRays).sceneObject();
+    eng::SceneObject& rays = Picture(spot, "Rays", {0, 0}, {520, 520}, xp::LightRays(), kRays).sceneObject();
     rays.transform().SetLocalScale(glm::vec3(0.0f));
     auto& raysAnim = rays.AddComponent<eng::Animator>();
     raysAnim.AddState({.name = "Rays", .clip = RaysClip(), .loop = true});
@@ -162,7 +163,7 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     screen.g_PlMom = &Picture(multiply, "PleaseMom", {-300, 0}, {120, 120}, eng::Sprites::Heart(), kPink).sceneObject();
     Words(multiply, "Label", {-20, 0}, {400, 120}, 66, {1, 1, 1, 1}, "please_mom");
     screen.t_Get3x = &Words(multiply, "Multiplier", {260, 20}, {170, 120}, 90, kGold);
-    Picture(multiply, "Video", {300, -60}, {70, 70}, eng::Sprites::Arrow(), {1, 1, 1, 1});
+    Picture(multiply, "Video", {300, -62}, {80, 80}, xp::VideoIcon(), {1, 1, 1, 1});
     screen.collect2X = &multiply;
 
     eng::SceneObject& decline = ScreenButton(root, "NoThanks", {0, 260}, {460, 120}, {0, 0, 0, 0}, screen,
