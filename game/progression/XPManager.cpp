@@ -120,7 +120,6 @@ void XPManager::OpenXPScreen(float addXP) {
     ProgressPage(addXP);
 }
 
-
 void XPManager::SetCoverAndText(float xp) const {
     if (eng::Image* cover = i_XPProgressBar1.Get()) cover->fillAmount = 1.0f - xp;
     SetText(i_XPProgressText1, Percent(xp));
