@@ -23,6 +23,7 @@ constexpr int kGridRows = 24;
 constexpr int kStrokeSteps = 8;       // frames spent between two seen points of a stroke
 constexpr double kStuckSeconds = 240.0;  // game time without a finished chore: give up
 constexpr int kStalledPasses = 4;         // passes over a chore without progress before skipping
+constexpr int kReadingFrames = 90;        // a look at a new screen before tapping on it
 
 glm::vec2 ScreenCentre(const eng::SceneObject& o) {
     const auto* rt = o.GetComponent<eng::RectTransform>();
@@ -136,9 +137,16 @@ bool AutoplayBot::TapXPScreen(eng::World& world) {
     XPManager* xp = world.scene.FindObjectOfType<XPManager>();
     if (!xp || !xp->g_XPScreen || !xp->g_XPScreen->activeInHierarchy()) {
         askedXPVideoOn_ = nullptr;
+        xpPageSeen_ = nullptr;
         return false;
     }
     const bool levelUp = xp->g_XPScreenFinish && xp->g_XPScreenFinish->activeInHierarchy();
+    eng::SceneObject* page = (levelUp ? xp->g_XPScreenFinish : xp->g_XPScreen1).Get();
+    if (xpPageSeen_.Get() != page) {  // a new page: read it first, as a player would
+        xpPageSeen_ = page;
+        restFrames_ = kReadingFrames;
+        return true;
+    }
     eng::SceneObject* offer = (levelUp ? xp->g_ClaimBtn : xp->g_AddMoreBtn).Get();
     if (askedXPVideoOn_.Get() != offer && (levelUp || setsDone_ % 2 == 1) && TapButton(world, offer)) {
         askedXPVideoOn_ = offer;

@@ -55,6 +55,7 @@ private:
     int rounds_ = 0;  // passes over the chore so far, for the grid's shift
     std::string lastShown_;  // the HUD's percentage at the last pass
     int stalledPasses_ = 0;
+    eng::Ref<eng::SceneObject> xpPageSeen_;      // the experience screen's page last looked at
     eng::Ref<eng::SceneObject> askedXPVideoOn_;  // the experience screen's offer already asked for
     bool askedMultiplier_ = false;  // on the collection screen now showing
 };
