@@ -6,14 +6,7 @@
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/economy/DecimalText.h"
 #include "game/settings/RemoteVariables.h"
-
-namespace {
-
-void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
+#include "game/utility/Show.h"
 
 bool FailManager::RulesOn() const { return RemoteVariables::Instance()->IsFailStateEnabled; }
 

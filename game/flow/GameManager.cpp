@@ -20,16 +20,13 @@
 #include "game/ui/UIHandler.h"
 #include "game/ui/UI_Settings.h"
 #include "game/utility/EProz.h"
+#include "game/utility/Show.h"
 
 namespace {
 
 UI_Gameplay* Hud() {
     UIHandler* ui = UIHandler::_instance.Get();
     return ui ? ui->mGameUI.Get() : nullptr;
-}
-
-void Show(const eng::Ref<eng::SceneObject>& object, bool on) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(on);
 }
 
 void ShowHomeDialogue(bool on) {

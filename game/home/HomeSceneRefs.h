@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/home/HomePanel.h"
+#include "game/utility/Show.h"
 
 class HomeSceneRefs : public eng::Component {
 public:
@@ -33,7 +34,6 @@ public:
 
     // The looping hand hint of the chores: shown while a chore that wants it plays.
     static void ShowHandHint(eng::Scene& scene, bool on) {
-        if (HomeSceneRefs* home = scene.FindObjectOfType<HomeSceneRefs>(true))
-            if (eng::SceneObject* hand = home->g_HandsLoopTutorialGamePlay.Get()) hand->SetActive(on);
+        if (HomeSceneRefs* home = scene.FindObjectOfType<HomeSceneRefs>(true)) Show(home->g_HandsLoopTutorialGamePlay, on);
     }
 };

@@ -6,15 +6,12 @@
 #include "game/progression/ToolUnlocks.h"
 #include "game/progression/XPManager.h"
 #include "game/ui/PopupManager.h"
+#include "game/utility/Show.h"
 
 namespace {
 
 constexpr glm::vec4 kFullColour{1, 1, 1, 1};
 constexpr glm::vec4 kSilhouette{0, 0, 0, 1};
-
-void Show(const eng::Ref<eng::SceneObject>& object, bool on) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(on);
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/story/DialougeSys.h"
 #include "game/utility/EProz.h"
+#include "game/utility/Show.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ std::string Percent(float xp) {
 }
 
 std::string Localised(const std::string& key) { return LocalizationManager::Instance()->GetText(key); }
-
-void Show(const eng::Ref<eng::SceneObject>& object, bool on) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(on);
-}
 
 void SetPressable(const eng::Ref<eng::SceneObject>& object, bool on) {
     if (eng::SceneObject* o = object.Get())

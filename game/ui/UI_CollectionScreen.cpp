@@ -14,12 +14,9 @@
 #include "game/sound/SoundManager.h"
 #include "game/story/DialougeSys.h"
 #include "game/utility/EProz.h"
+#include "game/utility/Show.h"
 
 namespace {
-
-void Show(const eng::Ref<eng::SceneObject>& o, bool on) {
-    if (eng::SceneObject* object = o.Get()) object->SetActive(on);
-}
 
 int SetMoney() {
     const GameManager* gm = GameManager::INSTANCE.Get();

@@ -17,12 +17,9 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/UIHandler.h"
 #include "game/utility/EProz.h"
+#include "game/utility/Show.h"
 
 namespace {
-
-void Show(const eng::Ref<eng::SceneObject>& object, bool on) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(on);
-}
 
 ChoreAbstractClass* CurrentChore() {
     GameManager* gm = GameManager::INSTANCE.Get();
