@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Ascii.h"
+
 namespace eng {
 
 std::string DeviceLanguage::Code() const {
@@ -15,9 +17,9 @@ std::string LanguageFromLocale(std::string_view locale) {
     if (language.size() < 2 || language.size() > 3) return {};  // "C" lands here too
     std::string code;
     for (const char c : language) {
-        if (c >= 'A' && c <= 'Z') code.push_back(static_cast<char>(c - 'A' + 'a'));
-        else if (c >= 'a' && c <= 'z') code.push_back(c);
-        else return {};
+        const char lower = AsciiLower(c);
+        if (lower < 'a' || lower > 'z') return {};
+        code.push_back(lower);
     }
     return code;
 }

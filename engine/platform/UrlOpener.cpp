@@ -1,8 +1,8 @@
 // The address check shared by every UrlOpener.
 #include "engine/platform/UrlOpener.h"
 
-#include <cctype>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -23,13 +23,6 @@ std::string_view SchemeOf(std::string_view url) {
     return {};
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view lowerCase) {
-    if (a.size() != lowerCase.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != lowerCase[i]) return false;
-    return true;
-}
-
 bool IsWebScheme(std::string_view scheme) {
     return EqualsIgnoringCase(scheme, "http") || EqualsIgnoringCase(scheme, "https");
 }
@@ -46,7 +39,7 @@ bool IsPrintableAscii(std::string_view s) {
 
 std::string Lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = AsciiLower(c);
     return out;
 }
 

@@ -1,18 +1,11 @@
 #include "game/localisation/Languages.h"
 
-#include <cctype>
 #include <string>
 
+#include "engine/core/Ascii.h"
 #include "engine/platform/DeviceLanguage.h"
 
 namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
 
 // Chinese written in Simplified (Hans; mainland China, Singapore, Malaysia) or Traditional
 // characters (Hant; Taiwan, Hong Kong, Macao): our Chinese table is for both.
@@ -21,7 +14,7 @@ bool NamesAChineseScript(std::string_view tag) {
         const size_t end = tag.find('-', start + 1);
         const std::string_view subtag = tag.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
         for (const std::string_view known : {"Hans", "Hant", "CN", "SG", "MY", "TW", "HK", "MO"})
-            if (SameLetters(subtag, known)) return true;
+            if (eng::EqualsIgnoringCase(subtag, known)) return true;
         start = end;
     }
     return false;
@@ -31,7 +24,7 @@ bool NamesAChineseScript(std::string_view tag) {
 
 std::optional<int> LanguageIdFromCode(std::string_view code) {
     for (size_t id = 0; id < kLanguages.size(); ++id)
-        if (SameLetters(kLanguages[id].code, code)) return static_cast<int>(id);
+        if (eng::EqualsIgnoringCase(kLanguages[id].code, code)) return static_cast<int>(id);
     return std::nullopt;
 }
 
