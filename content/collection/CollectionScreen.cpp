@@ -31,12 +31,11 @@ constexpr glm::vec4 kDeepPink{0.90f, 0.42f, 0.55f, 1.0f};
 constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.36f, 1.0f};
 constexpr glm::vec4 kRays{1.0f, 0.85f, 0.35f, 0.9f};
 
+// A tinted picture about `at` from the middle of `parent`.
 eng::Image& Picture(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, eng::Sprite sprite,
                     glm::vec4 colour) {
-    eng::Image& image = Panel(Element(name, parent, {0.5f, 0.5f}, at, size), colour, sprite);
-    image.type = eng::Image::Type::Simple;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    eng::Image& image = hud::Picture(name, parent, {0.5f, 0.5f}, at, size, std::move(sprite));
+    image.color = colour;
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "content/home/HomePanelView.h"
 
+#include "content/hud/HudWidgets.h"
 #include "content/xp/XPIcons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,10 +42,7 @@ eng::Text& Counter(eng::Transform& panel, const char* name, const char* textName
                    glm::vec2 at) {
     eng::RectTransform& bar = eng::CreateUiElement(panel, name, anchor, at, kCounterSize);
     Panel(bar, kCounterBack).raycastTarget = false;
-    auto& image = eng::CreateUiElement(bar.transform(), "Icon", {0, 0.5f}, {-10, 0}, {150, 150}).sceneObject().AddComponent<eng::Image>();
-    image.sprite = icon;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    hud::Picture("Icon", bar.sceneObject(), {0, 0.5f}, {-10, 0}, {150, 150}, std::move(icon));
     return Label(eng::CreateUiElement(bar.transform(), textName, {1, 0.5f}, {-30, 0}, {220, 120}), 72, eng::UiAlign::Right);
 }
 
@@ -62,9 +60,7 @@ void XPBar(eng::Transform& panel, HomePanel& refs) {
     fill.fillAmount = 0.0f;
     fill.raycastTarget = false;
     eng::Text& level = Label(eng::CreateUiElement(bar.transform(), "Level", {0.5f, 0.5f}, {-30, 0}, {440, 80}), 54, eng::UiAlign::Center);
-    auto& item = eng::CreateUiElement(bar.transform(), "Item", {1, 0.5f}, {60, 0}, {150, 150}).sceneObject().AddComponent<eng::Image>();
-    item.preserveAspect = true;
-    item.raycastTarget = false;
+    eng::Image& item = hud::Picture("Item", bar.sceneObject(), {1, 0.5f}, {60, 0}, {150, 150});
     refs.g_XPBar = &bar.sceneObject();
     refs.t_XPBarLevel = &level;
     refs.i_XPBarFill = &fill;
@@ -76,10 +72,7 @@ void CupboardButton(eng::Transform& panel, HomePanel& refs) {
     eng::RectTransform& rect = eng::CreateUiElement(panel, "CupboardBtn", {0, 1}, {50, -215}, {170, 170});
     Panel(rect, kCounterBack);
     refs.CupboardBtn = &rect.sceneObject().AddComponent<eng::Button>();
-    auto& icon = eng::CreateUiElement(rect.transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {136, 136}).sceneObject().AddComponent<eng::Image>();
-    icon.sprite = xp::CupboardIcon();
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
+    hud::Picture("Icon", rect.sceneObject(), {0.5f, 0.5f}, {0, 0}, {136, 136}, xp::CupboardIcon());
     eng::RectTransform& dot = eng::CreateUiElement(rect.transform(), "Dot", {1, 1}, {16, 16}, {64, 64});
     auto& ring = dot.sceneObject().AddComponent<eng::Image>();
     ring.sprite = eng::Sprites::Circle();
@@ -114,11 +107,7 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     eng::Text& label = Label(eng::CreateUiElement(readyRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {640, 200}), 96, eng::UiAlign::Center);
     Localize(label, "ready").IsUpper = true;
 
-    auto& hand = eng::CreateUiElement(canvasObj.transform(), "HandsLoopTutorial", {0.5f, 0.5f}, {0, 0}, {220, 220}).sceneObject();
-    auto& handImage = hand.AddComponent<eng::Image>();
-    handImage.sprite = eng::Sprites::Hand();
-    handImage.preserveAspect = true;
-    handImage.raycastTarget = false;
+    eng::SceneObject& hand = hud::Picture("HandsLoopTutorial", canvasObj, {0.5f, 0.5f}, {0, 0}, {220, 220}, eng::Sprites::Hand()).sceneObject();
     hand.SetActive(false);
 
     auto& panel = panelRect.sceneObject().AddComponent<HomePanel>();

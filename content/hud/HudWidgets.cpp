@@ -16,6 +16,15 @@ eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite) {
     return image;
 }
 
+eng::Image& Picture(const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                    eng::Sprite sprite) {
+    auto& image = Element(name, parent, anchor, at, size).AddComponent<eng::Image>();
+    image.sprite = std::move(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
 eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size) {
     eng::SceneObject& o = scene.CreateObject(name, &parent.transform());
     o.AddComponent<eng::RectTransform>().StretchToParent();

@@ -18,6 +18,9 @@ inline constexpr glm::vec4 kButton{1.0f, 0.62f, 0.18f, 1.0f};
 // A child of `parent` anchored at `anchor` of it, `at` from there, `size` big (canvas units).
 eng::SceneObject& Element(const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size);
 eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite = eng::Sprites::RoundedPanel());
+// A picture placed like Element: it keeps its aspect and lets presses through to what is behind.
+eng::Image& Picture(const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                    eng::Sprite sprite = {});
 // A text filling `parent`, centred.
 eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size);
 // A label "Text" filling `parent` on one line: a button's, a word's. It shrinks when a

@@ -33,9 +33,7 @@ Choice MakeChoice(eng::SceneObject& row, const char* name, float x, const char* 
     eng::SceneObject& frame = hud::Element(name, row, {0.5f, 0.5f}, {x, -22}, kFrameSize);
     hud::Panel(frame, kFrame).raycastTarget = true;
     frame.AddComponent<eng::Button>().onClick += std::move(onTap);
-    auto& picture = hud::Element("Item", frame, {0.5f, 0.5f}, {0, 0}, kFrameSize - 24.0f).AddComponent<eng::Image>();
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
+    eng::Image& picture = hud::Picture("Item", frame, {0.5f, 0.5f}, {0, 0}, kFrameSize - 24.0f);
     Localize(MakeText(row, "Caption", {0.5f, 0.5f}, {x, -155}, {kFrameSize.x, 44}, 36.0f, kInkText), caption);
     eng::SceneObject& mark = hud::Element("Selected", frame, {1.0f, 1.0f}, {12, 8}, {66, 66});
     hud::Panel(mark, kGreen, eng::Sprites::Circle()).type = eng::Image::Type::Simple;

@@ -27,13 +27,6 @@ std::function<void()> Call(XPManager& xp, void (XPManager::*action)()) {
     };
 }
 
-eng::Image& Picture(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
-    auto& image = hud::Element(name, parent, {0.5f, 0.5f}, at, size).AddComponent<eng::Image>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 eng::SceneObject& Page(eng::SceneObject& card, const char* name) {
     eng::SceneObject& page = card.scene().CreateObject(name, &card.transform());
     page.AddComponent<eng::RectTransform>().StretchToParent();
@@ -46,7 +39,7 @@ void BuildProgressPage(eng::SceneObject& card, XPManager& xp) {
     eng::SceneObject& page = Page(card, "Progress");
     eng::SceneObject& frame = hud::Element("ItemFrame", page, {0.5f, 0.5f}, {0, 190}, {600, 600});
     hud::Panel(frame, kFrame).raycastTarget = false;
-    eng::Image& item = Picture(frame, "Item", {0, 0}, {540, 540});
+    eng::Image& item = hud::Picture("Item", frame, {0.5f, 0.5f}, {0, 0}, {540, 540});
     item.sceneObject().AddComponent<PopIn>();
     eng::SceneObject& coverObject = card.scene().CreateObject("Cover", &item.transform());
     coverObject.AddComponent<eng::RectTransform>().StretchToParent();
@@ -82,11 +75,11 @@ void BuildProgressPage(eng::SceneObject& card, XPManager& xp) {
 // The new item in a burst of light, what it is, and the claim.
 void BuildLevelUpPage(eng::SceneObject& card, XPManager& xp) {
     eng::SceneObject& page = Page(card, "LevelUp");
-    eng::Image& rays = Picture(page, "Rays", {0, 90}, {860, 860});
+    eng::Image& rays = hud::Picture("Rays", page, {0.5f, 0.5f}, {0, 90}, {860, 860});
     rays.sprite = LightRays();
     rays.color = {1.0f, 0.72f, 0.2f, 1.0f};
     rays.sceneObject().AddComponent<Spin>();
-    eng::Image& item = Picture(page, "Item", {0, 90}, {470, 470});
+    eng::Image& item = hud::Picture("Item", page, {0.5f, 0.5f}, {0, 90}, {470, 470});
     item.sceneObject().AddComponent<PopIn>().seconds = 0.5f;
     eng::Text& title = MakeText(page, "Title", {0.5f, 1.0f}, {0, -92}, {820, 170}, 68.0f, kInkText);
     eng::SceneObject& claim = MakeButton(page, "Claim", {0.5f, 0.5f}, {0, -340}, {640, 170}, "claim",

@@ -32,11 +32,7 @@ eng::SceneObject& MakeButton(eng::SceneObject& parent, const char* name, glm::ve
     const float iconWidth = style.video ? size.y * 0.5f : 0.0f;
     const float gap = style.video ? 24.0f : 0.0f;
     if (style.video) {
-        eng::SceneObject& icon = hud::Element("Video", o, {0.0f, 0.5f}, {size.x * 0.12f, 6}, {iconWidth, iconWidth * 0.75f});
-        auto& image = icon.AddComponent<eng::Image>();
-        image.sprite = VideoIcon();
-        image.preserveAspect = true;
-        image.raycastTarget = false;
+        hud::Picture("Video", o, {0.0f, 0.5f}, {size.x * 0.12f, 6}, {iconWidth, iconWidth * 0.75f}, VideoIcon());
     }
     const float textLeft = style.video ? size.x * 0.12f + iconWidth + gap : 20.0f;
     eng::Text& text = MakeText(o, "Text", {0.0f, 0.5f}, {textLeft, 6}, {size.x - textLeft - 20.0f, size.y - 30.0f},
