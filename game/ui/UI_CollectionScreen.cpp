@@ -56,8 +56,7 @@ void UI_CollectionScreen::OnEnable() {
 }
 
 void UI_CollectionScreen::Enable() {
-    if (open_) return;  // already counting this set's coins
-    open_ = true;
+    if (sceneObject().activeSelf()) return;  // already counting this set's coins
     paid_ = false;
     sceneObject().SetActive(true);
 
@@ -112,20 +111,20 @@ int UI_CollectionScreen::MultipliedAmount() const {
 }
 
 void UI_CollectionScreen::NoThanks() {
-    if (!open_ || paid_) return;
+    if (!CanPay()) return;
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
     Pay(SetMoney());
 }
 
 void UI_CollectionScreen::Collect2x() {
-    if (!open_ || paid_) return;
+    if (!CanPay()) return;
     eng::Platform::Get().analytics->LogEvent("AdClicked", {{"placement", "Collect_Screen"}});
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
     const eng::Ref<UI_CollectionScreen> self(this);
     Ad_Manager::Instance()->ShowReward(
         [self] {
             UI_CollectionScreen* screen = self.Get();
-            if (!screen || !screen->open_ || screen->paid_) return;  // the plain amount was taken meanwhile
+            if (!screen || !screen->CanPay()) return;  // the plain amount was taken meanwhile
             SoundManager::Instance()->PlaySFX(SFXSounds::yay);
             if (eng::Animator* child = DialougeSys::Instance()->characterAnimator.Get()) child->CrossFade("EXCITE", 0.1f);
             screen->Pay(screen->MultipliedAmount());
@@ -172,8 +171,7 @@ void UI_CollectionScreen::EnablePiggyAnim() {
 void UI_CollectionScreen::Disable() { sceneObject().SetActive(false); }
 
 void UI_CollectionScreen::CoinsCOllected() {
-    if (!open_) return;
-    open_ = false;
+    if (!sceneObject().activeSelf()) return;
     if (GameManager* gm = GameManager::INSTANCE.Get()) gm->CoinsCollected();
     Disable();
 }

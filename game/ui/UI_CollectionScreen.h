@@ -62,8 +62,8 @@ private:
     void Pay(int amount);
     void ShowAmount(int amount);
     void CreateFlyingCoins();
+    bool CanPay() const { return sceneObject().activeSelf() && !paid_; }
 
-    bool open_ = false;  // between Enable and CoinsCOllected
     bool paid_ = false;  // this opening has paid
     CoinTarget target_;
 };
