@@ -20,14 +20,6 @@ constexpr glm::vec2 kCounterSize{380, 130};
 constexpr glm::vec4 kXPFill{0.47f, 0.86f, 0.33f, 1};
 constexpr glm::vec4 kDotRed{0.93f, 0.2f, 0.25f, 1};
 
-eng::Image& Panel(eng::RectTransform& rt, glm::vec4 color) {
-    auto& image = rt.sceneObject().AddComponent<eng::Image>();
-    image.sprite = eng::Sprites::RoundedPanel();
-    image.type = eng::Image::Type::Sliced;
-    image.color = color;
-    return image;
-}
-
 eng::Text& Label(eng::RectTransform& rt, float size, eng::UiAlign alignment) {
     auto& text = rt.sceneObject().AddComponent<eng::Text>();
     text.fontSize = size;
@@ -41,7 +33,7 @@ eng::Text& Label(eng::RectTransform& rt, float size, eng::UiAlign alignment) {
 eng::Text& Counter(eng::Transform& panel, const char* name, const char* textName, eng::Sprite icon, glm::vec2 anchor,
                    glm::vec2 at) {
     eng::RectTransform& bar = eng::CreateUiElement(panel, name, anchor, at, kCounterSize);
-    Panel(bar, kCounterBack).raycastTarget = false;
+    hud::Panel(bar.sceneObject(), kCounterBack).raycastTarget = false;
     hud::Picture("Icon", bar.sceneObject(), {0, 0.5f}, {-10, 0}, {150, 150}, std::move(icon));
     return Label(eng::CreateUiElement(bar.transform(), textName, {1, 0.5f}, {-30, 0}, {220, 120}), 72, eng::UiAlign::Right);
 }
@@ -50,7 +42,7 @@ eng::Text& Counter(eng::Transform& panel, const char* name, const char* textName
 // the item the level leads to.
 void XPBar(eng::Transform& panel, HomePanel& refs) {
     eng::RectTransform& bar = eng::CreateUiElement(panel, "XPBar", {0.5f, 1}, {0, -250}, {560, 96});
-    Panel(bar, kCounterBack).raycastTarget = false;
+    hud::Panel(bar.sceneObject(), kCounterBack).raycastTarget = false;
     eng::RectTransform& fillRect = eng::CreateUiElement(bar.transform(), "Fill", {0, 0.5f}, {14, 0}, {532, 64});
     auto& fill = fillRect.sceneObject().AddComponent<eng::Image>();
     fill.color = kXPFill;
@@ -70,7 +62,7 @@ void XPBar(eng::Transform& panel, HomePanel& refs) {
 // The cupboard button below the coin counter, with the red dot at its corner.
 void CupboardButton(eng::Transform& panel, HomePanel& refs) {
     eng::RectTransform& rect = eng::CreateUiElement(panel, "CupboardBtn", {0, 1}, {50, -215}, {170, 170});
-    Panel(rect, kCounterBack);
+    hud::Panel(rect.sceneObject(), kCounterBack);
     refs.CupboardBtn = &rect.sceneObject().AddComponent<eng::Button>();
     hud::Picture("Icon", rect.sceneObject(), {0.5f, 0.5f}, {0, 0}, {136, 136}, xp::CupboardIcon());
     eng::RectTransform& dot = eng::CreateUiElement(rect.transform(), "Dot", {1, 1}, {16, 16}, {64, 64});
@@ -102,7 +94,7 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     eng::Text& coins = Counter(p, "CoinCounter", "Coins", eng::Sprites::Coin(), {0, 1}, {60, -60});
 
     eng::RectTransform& readyRect = eng::CreateUiElement(p, "ReadyBtn", {0.5f, 0}, {0, 170}, {640, 200});
-    Panel(readyRect, kReady);
+    hud::Panel(readyRect.sceneObject(), kReady);
     auto& ready = readyRect.sceneObject().AddComponent<eng::Button>();
     eng::Text& label = Label(eng::CreateUiElement(readyRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {640, 200}), 96, eng::UiAlign::Center);
     Localize(label, "ready").IsUpper = true;
