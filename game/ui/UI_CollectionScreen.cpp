@@ -18,7 +18,8 @@
 
 namespace {
 
-int SetMoney() {
+// The coins the set earned so far.
+int ChoreMoney() {
     const GameManager* gm = GameManager::INSTANCE.Get();
     return gm ? gm->choreMoney : 0;
 }
@@ -66,12 +67,9 @@ void UI_CollectionScreen::Enable() {
         t_Get3x->text += 'x';
     }
 
-    if (eng::SceneObject* bubble = momSpeak.Get()) {
-        bubble->transform().SetLocalScale(glm::vec3(0.0f));
-        if (!bubble->transform().children().empty()) bubble->transform().children().front()->sceneObject().SetActive(false);
-    }
-    Show(collect2X, true);
-    if (coinImg && !frames.empty()) coinImg->sprite = frames.front();
+    // The multiply button and coin frame 0 were set by OnEnable as the screen came up.
+    if (eng::SceneObject* bubble = momSpeak.Get()) bubble->transform().SetLocalScale(glm::vec3(0.0f));
+    ShowBubbleContent(false);
     if (finalReward) finalReward->text = Formatted(0);
     if (doubleText) doubleText->text.clear();
     StopAllRoutines();
@@ -87,12 +85,11 @@ eng::Routine UI_CollectionScreen::Opening() {
     co_await eng::WaitSeconds{0.5f};
     if (!paid_) {
         const eng::Ref<eng::Text> amount = finalReward;
-        world().tweens.To(0.0f, static_cast<float>(SetMoney()), 0.2f, [amount](float value) {
+        world().tweens.To(0.0f, static_cast<float>(ChoreMoney()), 0.2f, [amount](float value) {
             if (amount) amount->text = Formatted(static_cast<int>(value));
         }).SetTarget(Id());
     }
-    if (eng::SceneObject* bubble = momSpeak.Get())
-        if (!bubble->transform().children().empty()) bubble->transform().children().front()->sceneObject().SetActive(true);
+    ShowBubbleContent(true);
     co_await BubbleRoutine();
 }
 
@@ -106,14 +103,19 @@ eng::Routine UI_CollectionScreen::BubbleRoutine() {
     if (!paid_) Show(nothanks, true);
 }
 
+void UI_CollectionScreen::ShowBubbleContent(bool on) {
+    eng::SceneObject* bubble = momSpeak.Get();
+    if (bubble && !bubble->transform().children().empty()) bubble->transform().children().front()->sceneObject().SetActive(on);
+}
+
 int UI_CollectionScreen::MultipliedAmount() const {
-    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(currentCoinsMultiplier) * SetMoney(), INT32_MAX));
+    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(currentCoinsMultiplier) * ChoreMoney(), INT32_MAX));
 }
 
 void UI_CollectionScreen::NoThanks() {
     if (!CanPay()) return;
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
-    Pay(SetMoney());
+    Pay(ChoreMoney());
 }
 
 void UI_CollectionScreen::Collect2x() {

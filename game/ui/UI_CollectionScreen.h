@@ -61,6 +61,7 @@ private:
     eng::Routine BubbleRoutine();
     void Pay(int amount);
     void ShowAmount(int amount);
+    void ShowBubbleContent(bool on);
     void CreateFlyingCoins();
     bool CanPay() const { return sceneObject().activeSelf() && !paid_; }
 
