@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "game/chores/ChoreHost.h"
 #include "game/fail/FailManager.h"
-#include "game/settings/RemoteVariables.h"
 
 void ChoreParentAbstract::ResetChore() {
     if (eng::SceneObject* copy = mySystem.Get()) scene().Destroy(*copy);
@@ -45,10 +44,7 @@ void ChoreParentAbstract::ResetLevel() {
     host.SetNextButtonEnabled(false);
     c->SetUpgradedItem();
     host.ClearKeyFoundForThisLevel();
-    FailManager& fail = *FailManager::Instance();
-    fail.CurrentFailType = c->FailType;
-    fail.CurrentFailTimer = RemoteVariables::Instance()->FailStateTimer;
-    fail.CurrentFailNumberOfMistakes = c->FailNumberOfMistakes;
+    FailManager::Instance()->TakeRulesOf(*c);
     c->StartGame();
     host.SetCoinDetails(c->MinimumRewardCoins, c->MaximumRewardCoins);
     c->InputActive = true;

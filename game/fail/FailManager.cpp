@@ -2,11 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/chores/ChoreAbstractClass.h"
 #include "game/chores/ChoreHost.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/economy/DecimalText.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/utility/Show.h"
+
+void FailManager::TakeRulesOf(const ChoreAbstractClass& chore) {
+    CurrentFailType = chore.FailType;
+    CurrentFailTimer = RemoteVariables::Instance()->FailStateTimer;
+    CurrentFailNumberOfMistakes = chore.FailNumberOfMistakes;
+}
 
 bool FailManager::RulesOn() const { return RemoteVariables::Instance()->IsFailStateEnabled; }
 

@@ -18,6 +18,8 @@
 #include "game/chores/ChoreFailType.h"
 #include "game/utility/MakeSingleton.h"
 
+class ChoreAbstractClass;
+
 class FailManager : public MakeSingleton<FailManager> {
 public:
     ChoreFailType CurrentFailType = ChoreFailType::None;
@@ -54,6 +56,9 @@ public:
     // Stored only once the player has touched; before that the gauge stays at 0.
     void CurrentWrongZonePercent(float fraction);
 
+    // The rule, time and mistakes of the chore about to start: its own kind and number of
+    // mistakes, and the remote time limit.
+    void TakeRulesOf(const ChoreAbstractClass& chore);
     // Arms the watch for the values the flow has set (hides every display, then shows the
     // current rule's); waits for the first touch. Does nothing more while rules are off.
     void InitializeFailCheck();

@@ -195,9 +195,7 @@ void GameManager::InitializedChore() {
     c->SetUpgradedItem();
     host.ClearKeyFoundForThisLevel();
     FailManager& fail = *FailManager::Instance();
-    fail.CurrentFailType = c->FailType;
-    fail.CurrentFailTimer = RemoteVariables::Instance()->FailStateTimer;
-    fail.CurrentFailNumberOfMistakes = c->FailNumberOfMistakes;
+    fail.TakeRulesOf(*c);
     fail.CurrentWrongZonePercent(0.0f);
     SoundManager::Instance()->EnableAllLoopSound();
     if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
