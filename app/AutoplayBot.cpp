@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/flow/GameManager.h"
 #include "game/home/HomePanel.h"

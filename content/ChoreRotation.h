@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/chores/ChoreSettings.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 
 template <class T>  // int32_t, float, bool or std::string
 class SavedKey {

@@ -1,7 +1,7 @@
 #include "content/chores/StandInChore.h"
 
 #include "content/common/VertexRub.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/ui/Sprite.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 
 namespace xp {
 

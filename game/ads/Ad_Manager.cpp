@@ -9,7 +9,7 @@
 #include "game/SavedKeys.h"
 #include "game/chores/ChoreManager.h"
 #include "game/localisation/LocalizationManager.h"
-#include "game/ui/PopupManager.h"
+#include "game/popups/PopupManager.h"
 
 void Ad_Manager::Init() {
     ad_start = adStart;

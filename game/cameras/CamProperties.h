@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 
 struct CamProperties {
     bool IsInEffect = false;    // false: only the background colour is applied

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/render/Camera.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/utility/MakeSingleton.h"
 
 class ChoreParentAbstract;

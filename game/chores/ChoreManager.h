@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/utility/MakeSingleton.h"
 
 class ChoreManager : public MakeSingleton<ChoreManager> {

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/chores/ChoreAbstractClass.h"
 #include "game/chores/ChoreSettings.h"
 

@@ -16,9 +16,9 @@
 #include "game/settings/RemoteVariables.h"
 #include "game/sound/SoundManager.h"
 #include "game/story/DialougeSys.h"
-#include "game/ui/PopupManager.h"
+#include "game/popups/PopupManager.h"
 #include "game/ui/UIHandler.h"
-#include "game/ui/UI_Settings.h"
+#include "game/settings/UI_Settings.h"
 #include "game/utility/EProz.h"
 #include "game/utility/Show.h"
 

@@ -17,7 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/economy/CoinsAndKeys.h"
 

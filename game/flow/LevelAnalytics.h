@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 
 struct LevelAnalytics {
     // The token for a finish made from `levelBefore` (0 -> "level_Achieved_1", 4 -> "_5", ...

@@ -1,5 +1,5 @@
 // HygieneManager: the hygiene meter, 0..1, stored as "CurrentHygiene". The flow reads the
-// meter and the hygiene-task flag; the meter's screen and its tasks come with the hygiene issue.
+// meter and the hygiene-task flag; the meter has no screen or tasks of its own yet.
 #pragma once
 
 #include <algorithm>
@@ -18,7 +18,7 @@ public:
     float CurrentHygiene() const { return SavedKeys::CurrentHygiene.Get(); }
     void CurrentHygiene(float value) const { SavedKeys::CurrentHygiene.Set(std::clamp(value, 0.0f, 1.0f)); }
 
-    // A hygiene task was finished; `before` is the meter before its gain. The result screen
-    // comes with the hygiene issue.
+    // A hygiene task was finished; `before` is the meter before its gain. No result screen
+    // shows yet, so this only ends the task.
     void CompleteTask(float /*before*/) { IsHygieneTaskActive = false; }
 };

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/SavedKey.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 
 // The stored flag of `task`'s new tool, or empty for a kind without one.
 std::optional<SavedKey<bool>> ToolUnlockFlag(CHORES_TASK task);

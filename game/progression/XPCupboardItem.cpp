@@ -5,7 +5,7 @@
 #include "game/localisation/LocalizationManager.h"
 #include "game/progression/ToolUnlocks.h"
 #include "game/progression/XPManager.h"
-#include "game/ui/PopupManager.h"
+#include "game/popups/PopupManager.h"
 #include "game/utility/Show.h"
 
 namespace {

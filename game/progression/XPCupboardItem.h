@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 
 class XPCupboardItem : public eng::Component {
 public:

@@ -1,6 +1,6 @@
 // DialougeSys: the home-screen story between mother and child. This is the thin part the
-// chore loop leans on (the scene references it moves, and the three story cues it gives);
-// the home scene issue fills in the dialogue itself behind the same names.
+// chore loop leans on: the scene references it moves, and the three story cues it gives. The
+// dialogue itself is not drawn yet; the cues are kept so the flow can be played and read.
 #pragma once
 
 #include "engine/anim/Animator.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/ui/APPRECIATION.h"
 #include "game/ui/UI_CollectionScreen.h"
 #include "game/ui/UI_Dislouges.h"

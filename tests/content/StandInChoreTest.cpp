@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/SavedKeys.h"
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/chores/ChoreHost.h"
 #include "game/chores/ChoreParentAbstract.h"
 

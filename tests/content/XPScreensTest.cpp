@@ -21,7 +21,7 @@
 #include "game/story/DialougeSys.h"
 #include "game/support/ChoreLoop.h"
 #include "game/sound/SoundTestWorld.h"
-#include "game/ui/PopupManager.h"
+#include "game/popups/PopupManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The chore catalogue: names and values are the stored format, so they must map both ways.
 #include <gtest/gtest.h>
 
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 #include "game/chores/ChoreFailType.h"
 
 TEST(ChoreCatalogue, NamesAndValuesMapBothWays) {

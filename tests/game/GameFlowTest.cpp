@@ -14,7 +14,7 @@
 #include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
 #include "game/story/DialougeSys.h"
-#include "game/ui/PopupManager.h"
+#include "game/popups/PopupManager.h"
 #include "game/support/ChoreLoop.h"
 #include "support/TempDir.h"
 

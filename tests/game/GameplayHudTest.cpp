@@ -5,7 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAds.h"
 #include "game/SavedKeys.h"
-#include "game/ui/PopupManager.h"
+#include "game/popups/PopupManager.h"
 #include "game/support/ChoreLoop.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/chores/CHORES_TASK.h"
+#include "game/CHORES_TASK.h"
 
 #include <array>
 

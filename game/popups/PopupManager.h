@@ -1,6 +1,6 @@
-// PopupManager: the small message box (title, message, an OK action). A seam for now: it
-// keeps what it was asked to show and runs OK when told, so flows that end in a pop-up can
-// be played; the panel comes with the pop-ups issue.
+// PopupManager: the small message box (title, message, an OK action). It keeps what it was
+// asked to show and runs OK when told, so flows that end in a pop-up can be played and read
+// back; it draws no panel of its own.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// UI_Settings: the settings screen. The flow needs only the rate flag so far; the screen
-// itself comes with the settings issue.
+// UI_Settings: the settings screen's stored state. The flow reads and sets the rate flag
+// through it; the screen draws nothing yet.
 #pragma once
 
 #include "game/SavedKeys.h"
