@@ -143,6 +143,17 @@ Buffer ElfSound() {
 }
 Buffer MosquitoHit1() { return Swat(221, 1.0f); }
 Buffer MosquitoHit2() { return Swat(231, 0.8f); }
+Buffer TimeTravel() {
+    // A rising whoosh: air swept up through a band of pitch over a climbing tone, swelling
+    // in and falling away.
+    constexpr float kSeconds = 0.9f;
+    Buffer out = synth::Noise(NoiseColor::Pink, kSeconds, 241);
+    synth::BandPass(out, synth::Ramp(kSeconds, 300.0f, 4000.0f, synth::Curve::Exponential), 1.5f);
+    synth::Normalize(out);
+    Add(out, Note(Wave::Sine, kSeconds, 220.0f, 880.0f), 0.0f, 0.3f);
+    synth::Multiply(out, synth::Adsr(0.45f, 0.15f, 0.7f, 0.05f, 0.25f));
+    return out;
+}
 Buffer SockMatch() { return Arpeggio(Wave::Sine, {E6, G6, C7}, 0.05f, 0.45f); }
 
 // Every one-shot is normalised the same way, so no recipe has to think about loudness.
@@ -180,6 +191,7 @@ constexpr OneShotRecipe kRecipes[] = {
     {"MosquitoHit1", Finished<MosquitoHit1>},
     {"MosquitoHit2", Finished<MosquitoHit2>},
     {"sockMatch", Finished<SockMatch>},
+    {"TimeTravel", Finished<TimeTravel>},
 };
 }  // namespace
 

@@ -13,6 +13,7 @@ eng::AudioSource* SourceAt(const eng::Scene& scene, const char* path) {
 void SoundController::Start() {
     BgPlay = SourceAt(scene(), kBgSoundPath);
     ButtonClick = SourceAt(scene(), kButtonClickPath);
+    TimeTravel = SourceAt(scene(), kTimeTravelPath);
 }
 
 void SoundController::PlaySound(const eng::Ref<eng::AudioSource>& source) {

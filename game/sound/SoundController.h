@@ -1,6 +1,7 @@
 // SoundController: named audio sources of the scene, reachable from anywhere. It finds them
 // by path when it starts; a missing object leaves its entry empty, and playing an empty
-// entry does nothing. The pop-up views' buttons click through ButtonClick.
+// entry does nothing. The pop-up views' buttons click through ButtonClick; the spinning
+// ConstantRotation effect whooshes through TimeTravel (its clip is the sound "TimeTravel").
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -11,9 +12,11 @@ class SoundController : public eng::Component {
 public:
     static constexpr const char* kBgSoundPath = "SoundController/BGSound";
     static constexpr const char* kButtonClickPath = "SoundController/ButtonClick";
+    static constexpr const char* kTimeTravelPath = "SoundController/TimeTravel";
 
     static inline eng::Ref<eng::AudioSource> BgPlay;
     static inline eng::Ref<eng::AudioSource> ButtonClick;
+    static inline eng::Ref<eng::AudioSource> TimeTravel;  // the whoosh of a winding-down spin
 
     void Start() override;
 
