@@ -96,6 +96,12 @@ TEST(SoundLibraryTest, EffectsAreNamedAfterTheirSlotAndBuiltOnce) {
     EXPECT_EQ(sounds::LoopSlotNames().size(), kLoopSlotCount);
 }
 
+TEST(SoundLibraryTest, TheTimeTravelWhooshIsThere) {
+    const auto whoosh = sounds::FindSound("TimeTravel");  // the sound controller's, outside both lists
+    ASSERT_TRUE(whoosh);
+    ExpectAudible(*whoosh, {0.5, 1.5});
+}
+
 TEST(SoundLibraryTest, InstallingHandsTheClipsToTheGame) {
     sounds::InstallGameSounds();
     EXPECT_EQ(SoundClips::Installed().loops[0], Clips().loops[0]);
