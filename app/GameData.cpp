@@ -1,9 +1,7 @@
 #include "app/GameData.h"
 
 #include "content/CameraViews.h"
-#include "content/chores/HygieneChores.h"
-#include "content/chores/RoofAndCarChores.h"
-#include "content/chores/StandInChore.h"
+#include "content/chores/ChoreTemplates.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/platform/Platform.h"
 #include "game/localisation/LanguageFiles.h"
@@ -21,12 +19,7 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
     if (!text) return DataFileError(rotationFile.string(), "", "cannot be read");
     ChoreRotation rotation;
     if (std::string error = ParseChoreRotation(*text, rotationFile.string(), rotation); !error.empty()) return error;
-    content::RegisterHygieneChores(world.resources);
-    content::RegisterRoofAndCarChores(world.resources);
-    // Kinds whose own mini-game is not built yet play a stand-in.
-    std::vector<std::string> templates;
-    for (const auto& [kind, holder] : rotation.ChoreSystemParents) templates.push_back(holder.ResourceTemplateName);
-    content::RegisterStandInChores(world.resources, templates);
+    content::RegisterChoreTemplates(world.resources);
     if (std::string error = CheckChoreTemplates(rotation, world.resources, rotationFile.string()); !error.empty())
         return error;
 

@@ -3,7 +3,6 @@
 #pragma once
 
 namespace eng {
-class Resources;
 class SceneObject;
 }  // namespace eng
 
@@ -12,8 +11,5 @@ namespace content {
 void BuildEarChore(eng::SceneObject& root);
 void BuildNoseChore(eng::SceneObject& root);
 void BuildTeethChore(eng::SceneObject& root);
-
-// Registers the three templates; call before the stand-ins fill the names still missing.
-void RegisterHygieneChores(eng::Resources& resources);
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #pragma once
 
 namespace eng {
-class Resources;
 class SceneObject;
 }  // namespace eng
 
@@ -11,8 +10,5 @@ namespace content {
 
 void BuildRoofChore(eng::SceneObject& root);
 void BuildCarChore(eng::SceneObject& root);
-
-// Registers both templates; call before the stand-ins fill the names still missing.
-void RegisterRoofAndCarChores(eng::Resources& resources);
 
 }  // namespace content

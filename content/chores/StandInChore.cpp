@@ -87,7 +87,9 @@ eng::SceneObject& Frame(eng::SceneObject& chore, const char* name, glm::vec4 col
     return frame;
 }
 
-void BuildStandIn(eng::SceneObject& root) {
+}  // namespace
+
+void BuildStandInChore(eng::SceneObject& root) {
     eng::Scene& scene = root.scene();
     auto& chore = scene.CreateObject("Chore", &root.transform());
     chore.SetActive(false);  // nothing runs before StartGame
@@ -108,11 +110,9 @@ void BuildStandIn(eng::SceneObject& root) {
     standIn.myUpgradedItem->SetActive(false);
 }
 
-}  // namespace
-
 void RegisterStandInChores(eng::Resources& resources, const std::vector<std::string>& templateNames) {
     for (const std::string& name : templateNames)
-        if (!resources.Has(name)) resources.Register(name, BuildStandIn);
+        if (!resources.Has(name)) resources.Register(name, BuildStandInChore);
 }
 
 }  // namespace content

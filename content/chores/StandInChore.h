@@ -12,6 +12,7 @@
 
 namespace eng {
 class Resources;
+class SceneObject;
 }
 
 class StandInChore : public ChoreAbstractClass {
@@ -31,6 +32,8 @@ public:
 
 namespace content {
 
+// The stand-in's template: the dirty panel with the chore on a hidden child.
+void BuildStandInChore(eng::SceneObject& root);
 // Registers a stand-in chore under each of these template names that has no template yet.
 void RegisterStandInChores(eng::Resources& resources, const std::vector<std::string>& templateNames);
 

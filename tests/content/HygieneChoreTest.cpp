@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PaintChoreTestWorld.h"
+#include "content/chores/ChoreTemplates.h"
 #include "content/chores/HygieneChores.h"
 #include "engine/core/Resources.h"
 #include "game/chores/hygiene/EarHygineSys.h"
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Chores, HygieneChore, ::testing::ValuesIn(kKinds),
 
 TEST(HygieneChores, RegisterUnderTheirRotationNames) {
     PaintChoreTestWorld w;
-    content::RegisterHygieneChores(w.t.world.resources);
+    content::RegisterChoreTemplates(w.t.world.resources);
     for (const char* name : {"Chore_EAR_HYGIENE", "Chore_NOSE_HYGIENE", "Chore_TEETH_HYGIENE"}) {
         SCOPED_TRACE(name);
         eng::SceneObject* copy = w.t.world.resources.Instantiate(name);

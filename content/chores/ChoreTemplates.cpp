@@ -1,0 +1,72 @@
+#include "content/chores/ChoreTemplates.h"
+
+#include <string>
+
+#include "content/chores/HygieneChores.h"
+#include "content/chores/RoofAndCarChores.h"
+#include "content/chores/StandInChore.h"
+#include "engine/core/Resources.h"
+
+namespace content {
+namespace {
+
+// In value order. A kind whose own mini-game is not built yet plays the stand-in panel.
+constexpr ChoreTemplate kTemplates[] = {
+    {CHORES_TASK::DISH_WASHING, BuildStandInChore},
+    {CHORES_TASK::CARPET_CLEANING, BuildStandInChore},
+    {CHORES_TASK::IRONING, BuildStandInChore},
+    {CHORES_TASK::SHOE_POLISH, BuildStandInChore},
+    {CHORES_TASK::WINDOWS_CLEANING, BuildStandInChore},
+    {CHORES_TASK::WASHROOM_CLEANING, BuildStandInChore},
+    {CHORES_TASK::STOVE_CLEANING, BuildStandInChore},
+    {CHORES_TASK::FLOOR_CLEANING, BuildStandInChore},
+    {CHORES_TASK::LAWN_MOVER, BuildStandInChore},
+    {CHORES_TASK::RAKE_LEAVES, BuildStandInChore},
+    {CHORES_TASK::SOFA_CAM, BuildStandInChore},
+    {CHORES_TASK::SEW_PATCH, BuildStandInChore},
+    {CHORES_TASK::WATER_PLANTS, BuildStandInChore},
+    {CHORES_TASK::MATCH_SOCKS, BuildStandInChore},
+    {CHORES_TASK::BREAKFAST_MILK, BuildStandInChore},
+    {CHORES_TASK::BREAKFAST_BREAD, BuildStandInChore},
+    {CHORES_TASK::BREAKFAST_TOASTER, BuildStandInChore},
+    {CHORES_TASK::CAR_WASHING, BuildCarChore},
+    {CHORES_TASK::SWIMMING_POOL, BuildStandInChore},
+    {CHORES_TASK::BBQ_GRILL, BuildStandInChore},
+    {CHORES_TASK::SKATEBOARD_PAINT, BuildStandInChore},
+    {CHORES_TASK::BASEBALL_PAINT, BuildStandInChore},
+    {CHORES_TASK::YARDIGN_PAINT, BuildStandInChore},
+    {CHORES_TASK::REFRIGERATOR_CLEAN, BuildStandInChore},
+    {CHORES_TASK::PRINTER_CLEAN, BuildStandInChore},
+    {CHORES_TASK::DESKTOP_CLEAN, BuildStandInChore},
+    {CHORES_TASK::WAHING_MACHINE_CLEAN, BuildStandInChore},
+    {CHORES_TASK::WATER_DISPENSER_CLEAN, BuildStandInChore},
+    {CHORES_TASK::COFFEEHEATER_CLEAN, BuildStandInChore},
+    {CHORES_TASK::ROBOTIC_CLEAN, BuildStandInChore},
+    {CHORES_TASK::VEGETABLE_CHOP, BuildStandInChore},
+    {CHORES_TASK::MAKE_SANDWICH, BuildStandInChore},
+    {CHORES_TASK::BAKING_GAME, BuildStandInChore},
+    {CHORES_TASK::WALK_THE_DOG, BuildStandInChore},
+    {CHORES_TASK::DOG_FOOD, BuildStandInChore},
+    {CHORES_TASK::JUICER, BuildStandInChore},
+    {CHORES_TASK::HANDWASH_DRYER, BuildStandInChore},
+    {CHORES_TASK::HANDWASH_TOWEL, BuildStandInChore},
+    {CHORES_TASK::EAR_HYGIENE, BuildEarChore},
+    {CHORES_TASK::NOSE_HYGIENE, BuildNoseChore},
+    {CHORES_TASK::TEETH_HYGIENE, BuildTeethChore},
+    {CHORES_TASK::TEETH__FLOSS_HYGIENE, BuildStandInChore},
+    {CHORES_TASK::CHANGEBULB, BuildStandInChore},
+    {CHORES_TASK::SNOW_REMOVE, BuildRoofChore},
+    {CHORES_TASK::KILL_MOSQUITOS, BuildStandInChore},
+};
+
+}  // namespace
+
+std::span<const ChoreTemplate> ChoreTemplates() { return kTemplates; }
+
+std::string ChoreTemplateName(CHORES_TASK kind) { return "Chore_" + std::string(ChoreTaskName(kind)); }
+
+void RegisterChoreTemplates(eng::Resources& resources) {
+    for (const ChoreTemplate& row : kTemplates) resources.Register(ChoreTemplateName(row.kind), row.build);
+}
+
+}  // namespace content
