@@ -15,15 +15,15 @@ void CameraSetter::SetCameraAndLight(const CamProperties& r) {
         c->farClipPlane = r.farClip;
         c->orthographic = !r.isPersp;
     }
-    if (eng::Component* l = dirLight.Get()) {
+    if (eng::Light* l = dirLight.Get()) {
         l->transform().SetEulerAngles(r.dirEuler);
-        SetLightIntensity(r.lightIntensity);
+        l->intensity = r.lightIntensity;
     }
 }
 
 void CameraSetter::Apply(const CamProperties& r) {
     eng::Camera* c = targetCam.Get();
-    eng::Component* l = dirLight.Get();
+    eng::Light* l = dirLight.Get();
     if (c) c->backgroundColor = r.CameraColor;  // only this when the record is not in effect
     if (!r.IsInEffect) {
         if (c) c->SetEnabled(false);
@@ -49,9 +49,9 @@ void CameraSetter::CaptureSlot(int slot) {
         r.isPersp = !c->orthographic;
         if (!c->orthographic) r.camFOV = c->fieldOfView;
     }
-    if (const eng::Component* l = dirLight.Get()) {
+    if (const eng::Light* l = dirLight.Get()) {
         r.dirEuler = l->transform().eulerAngles();
-        r.lightIntensity = GetLightIntensity();
+        r.lightIntensity = l->intensity;
     }
 }
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "game/cameras/CamPropInfo.h"
 #include "game/utility/MakeSingleton.h"
 
@@ -17,11 +17,7 @@ public:
     CamPropInfo info;
     std::string defs;  // the JSON text of a saved CamPropInfo (LoadAllCamInfo reads it)
     eng::Ref<eng::Camera> targetCam;
-    // The directional light: turned on and off as a component, turned by its transform.
-    // Its intensity goes through the two calls until the engine's light component is in.
-    eng::Ref<eng::Component> dirLight;
-    std::function<float()> GetLightIntensity = [] { return 1.0f; };
-    std::function<void(float)> SetLightIntensity = [](float) {};
+    eng::Ref<eng::Light> dirLight;  // the directional light
 
     // Slots of `info.mCamInfo`: the value of the matching chore kind (dish washing is the kitchen).
     static constexpr int KITCHEN_CAM = 0, CARPET_CAM = 1, CLOTHES_CAM = 2, SHOE_CAM = 3, WINDOW_CAM = 4, WASHROOM_CAM = 5,

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "TestWorld.h"
+#include "engine/render/Light.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/utility/DataFile.h"
 #include "support/TempDir.h"
@@ -15,13 +16,11 @@ struct Rig {
     TestWorld t;
     CameraSetter& setter = *CameraSetter::Instance();
     eng::Camera& camera = t.Make("chore camera").AddComponent<eng::Camera>();
-    eng::Component& light = t.Make("sun").AddComponent<eng::Component>();
-    float intensity = 1.0f;
+    eng::Light& light = t.Make("sun").AddComponent<eng::Light>();
+    float& intensity = light.intensity;
     Rig() {
         setter.targetCam = &camera;
         setter.dirLight = &light;
-        setter.GetLightIntensity = [this] { return intensity; };
-        setter.SetLightIntensity = [this](float v) { intensity = v; };
     }
 };
 
