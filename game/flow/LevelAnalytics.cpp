@@ -18,6 +18,10 @@ void LevelAnalytics::LogLevelComplete(int level, int levelBefore, CHORES_TASK ki
     const std::string levelText = "LEVEL_" + std::to_string(level);
     analytics.LogEvent("fb_mobile_level_achieved", {{"LEVEL_COMPLETED", levelText}});
     analytics.LogEvent("LEVEL_COMPLETE_NAME", {{"level", std::string(ChoreTaskName(kind))}});
-    if (std::optional<std::string> token = MilestoneToken(levelBefore)) analytics.LogEvent(*token);
+    if (std::optional<std::string> token = MilestoneToken(levelBefore)) Attribution(*token);
     if (levelBefore == 74) analytics.LogEvent("fb_mobile_search");
+}
+
+void LevelAnalytics::LogLevelFailed(CHORES_TASK kind) {
+    eng::Platform::Get().analytics->LogEvent("Level_Failed", {{"level", std::string(ChoreTaskName(kind))}});
 }

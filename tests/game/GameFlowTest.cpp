@@ -155,11 +155,16 @@ TEST_F(GameFlowTest, MilestonesAreTheLevelsBeforeTheFinish) {
             EXPECT_EQ(LevelAnalytics::MilestoneToken(before), std::nullopt);
     }
 
+    std::vector<std::string> attributed;
+    LevelAnalytics::Attribution = [&](const std::string& token) { attributed.push_back(token); };
     SavedKeys::CurrLevel.Set(4);
     loop.Enter();
     loop.PlayCurrentChore();
+    LevelAnalytics::Attribution = [](const std::string&) {};
     const auto& events = static_cast<eng::FakeAnalytics&>(*eng::Platform::Get().analytics).events;
-    EXPECT_EQ(Count(events, "level_Achieved_5"), 1);
+    // The milestone is an attribution call, which sends nothing, not an analytics event.
+    EXPECT_EQ(attributed, std::vector<std::string>{"level_Achieved_5"});
+    EXPECT_EQ(Count(events, "level_Achieved_5"), 0);
     EXPECT_EQ(Count(events, "LEVEL_COMPLETE_NAME"), 1);
     const auto level = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "fb_mobile_level_achieved"; });
     ASSERT_NE(level, events.end());
