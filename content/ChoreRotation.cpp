@@ -126,6 +126,7 @@ std::vector<eng::Ref<ChoreParentAbstract>> CreateChoreHolders(const ChoreRotatio
         ChoreParent& holder = scene.CreateObject(std::string(ChoreTaskName(kind)), parent).AddComponent<ChoreParent>();
         holder.ResourceTemplateName = data.ResourceTemplateName;
         holder.settings = data.settings;
+        if (parent) holder.tr_ChoreSetsParent = &parent->sceneObject();
         holders[static_cast<size_t>(kind)] = &holder;
     }
     return holders;

@@ -46,7 +46,8 @@ std::string CheckChoreTemplates(const ChoreRotation& rotation, const eng::Resour
 // Both checks, on the file at `path`.
 std::string LoadChoreRotationFile(const std::filesystem::path& path, const eng::Resources& templates, ChoreRotation& into);
 
-// One ChoreParent per holder, under `parent`, indexed by kind value (GameManager's
-// ChoreSystemParents); kinds without a holder have an empty entry.
+// One ChoreParent per holder, under `parent`, which is also where it makes its copies,
+// indexed by kind value (GameManager's ChoreSystemParents); kinds without a holder have an
+// empty entry.
 std::vector<eng::Ref<ChoreParentAbstract>> CreateChoreHolders(const ChoreRotation& rotation, eng::Scene& scene,
                                                               eng::Transform* parent);

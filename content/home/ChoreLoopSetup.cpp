@@ -15,7 +15,7 @@
 
 namespace home {
 
-void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
+GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     eng::Scene& scene = world.scene;
     HomeSceneRefs& refs = *scene.FindObjectOfType<HomeSceneRefs>(true);
 
@@ -50,6 +50,8 @@ void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     gm.confetti = refs.confetti;
     gm.tr_ChoreSetsParent = refs.tr_ChoreSetsParent;
     gm.ChoreSystemParents = CreateChoreHolders(rotation, scene, &refs.tr_ChoreSetsParent->transform());
+    for (const eng::Ref<ChoreParentAbstract>& holder : gm.ChoreSystemParents)
+        if (holder) holder->MainCamera = refs.MainCamera;
 
     if (HomePanel* panel = refs.homePanel.Get()) {
         const eng::Ref<HomePanel> shown(panel);
@@ -63,6 +65,7 @@ void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
             if (GameManager* live = GameManager::INSTANCE.Get()) live->GamePlayEnter();
         });
     }
+    return gm;
 }
 
 }  // namespace home

@@ -1,13 +1,18 @@
-// ChoreLoopSetup: puts the chore loop into a built home scene: GameManager with a holder per
-// chore kind of the rotation, the gameplay HUD, and the scene references the flow, the story
-// and the cameras move; the Ready button enters a chore set.
+// ChoreLoopSetup: the one assembly of the chore loop, used by the home scene and by the tests
+// alike. Into a scene holding HomeSceneRefs it puts GameManager with a holder per chore kind
+// of the rotation, the gameplay HUD with the collection screen, the fail screens, the XP
+// screens and the cupboard, and hands the flow, the story and the cameras the scene objects
+// they move; the home panel's Ready enters a chore set. The refs need the main camera and the
+// chore-sets parent; everything else may be missing.
 #pragma once
 
 #include "content/ChoreRotation.h"
 #include "engine/core/World.h"
 
+class GameManager;
+
 namespace home {
 
-void SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation);
+GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation);
 
 }  // namespace home

@@ -1,15 +1,9 @@
 #include "game/cameras/ToolCameraFollow.h"
 
 #include "engine/core/World.h"
-#include "game/chores/ChoreHost.h"
-#include "game/chores/ChoreParentAbstract.h"
+#include "game/chores/ChoreAbstractClass.h"
 
 namespace {
-
-void SetCurrentChoreInput(bool active) {
-    if (ChoreParentAbstract* holder = ChoreHost::Instance()->CurrentChoreParent())
-        if (ChoreAbstractClass* chore = holder->MyChore.Get()) chore->InputActive = active;
-}
 
 void ShowAll(const std::vector<eng::Ref<eng::Component>>& renderers, bool shown) {
     for (const auto& r : renderers)
@@ -30,17 +24,18 @@ void ToolCameraFollow::StartIntro(std::vector<eng::Ref<eng::Component>> hidden, 
     eng::Tweens& tweens = world().tweens;
     tweens.KillTarget(Id());  // a tool shown again restarts its intro
     const eng::Ref<eng::Camera> zoomed = cam;
+    const eng::Ref<ChoreAbstractClass> held = holdsChoreInput ? heldChore : nullptr;
     tweens
         .To(kIntroSize, toSize, kZoomSeconds,
-            [zoomed, holdsChoreInput](float size) {
+            [zoomed, held](float size) {
                 if (eng::Camera* c = zoomed.Get()) c->orthographicSize = size;
-                if (holdsChoreInput) SetCurrentChoreInput(false);
+                if (ChoreAbstractClass* chore = held.Get()) chore->InputActive = false;
             })
         .SetDelay(kZoomDelay)
         .SetTarget(Id())
-        .OnComplete([hidden, holdsChoreInput] {
+        .OnComplete([hidden, held] {
             ShowAll(hidden, true);
-            if (holdsChoreInput) SetCurrentChoreInput(true);
+            if (ChoreAbstractClass* chore = held.Get()) chore->InputActive = true;
         });
 }
 

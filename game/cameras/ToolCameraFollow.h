@@ -12,9 +12,13 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
+class ChoreAbstractClass;
+
 class ToolCameraFollow : public eng::Component {
 public:
-    eng::Ref<eng::Camera> cam;
+    // Both handed down by the chore's holder when it creates the chore's copy.
+    eng::Ref<eng::Camera> cam;               // the chore camera (GameManager.MainCamera)
+    eng::Ref<ChoreAbstractClass> heldChore;  // whose input the intro holds
     glm::vec3 offsetDistance{0.0f};  // camera position minus tool position at the start
     glm::vec3 initIronPos{0.0f};     // tool position at the start
     glm::vec3 dest{0.0f};            // where the camera is heading

@@ -9,8 +9,7 @@
 class camEffect : public ToolCameraFollow {
 public:
     float ToFOV = 5.0f;  // orthographic size after the zoom
-    // Hidden during the zoom. The template lists them; every renderer under the tool once
-    // the engine's renderer component is in.
+    // Hidden during the zoom; when the template lists none, every renderer under the tool.
     std::vector<eng::Ref<eng::Component>> renderers;
 
     static constexpr float kFollowSpeed = 4.0f;

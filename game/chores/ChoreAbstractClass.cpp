@@ -10,11 +10,6 @@
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/fail/FailManager.h"
 
-CHORES_TASK ChoreAbstractClass::CurrentTask() {
-    const ChoreParentAbstract* holder = ChoreHost::Instance()->CurrentChoreParent();
-    return holder ? holder->CurrentTask : CHORES_TASK::NONE;
-}
-
 void ChoreAbstractClass::LoadAndSetCam() { CameraSetter::Instance()->Apply(MyCamAndLightProperties); }
 
 std::vector<int> ChoreAbstractClass::AlreadyPlayedIndex() const {
@@ -58,12 +53,11 @@ int ChoreAbstractClass::ChooseLayout(int layoutCount) {
 }
 
 void ChoreAbstractClass::ForwardProgress(float progress) const {
-    if (InputActive) ChoreHost::Instance()->SetProgress(progress);
+    if (InputActive) ChoreHost::Instance()->SetProgress.Raise(progress);
 }
 
 eng::SceneObject* ChoreAbstractClass::ShowUpgradedOrDefaultItem(std::string_view choreClass) {
-    const bool upgraded = IsUpgradeItemAvailable && SavedKeys::IsMyItemUpgraded(choreClass).Get() &&
-                          ChoreHost::Instance()->IsSelectedItem(CurrentTask());
+    const bool upgraded = IsUpgradeItemAvailable && SavedKeys::IsMyItemUpgraded(choreClass).Get() && IsNewToolSelected;
     eng::SceneObject* shown = upgraded ? myUpgradedItem.Get() : myDefaultItem.Get();
     eng::SceneObject* hidden = upgraded ? myDefaultItem.Get() : myUpgradedItem.Get();
     if (hidden) hidden->SetActive(false);

@@ -25,6 +25,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/cameras/CamProperties.h"
+#include "game/CHORES_TASK.h"
 #include "game/chores/ChoreFailType.h"
 #include "game/chores/ChoreInterface.h"
 
@@ -43,6 +44,11 @@ public:
     eng::Ref<eng::SceneObject> myUpgradedItem;
     ChoreFailType FailType = ChoreFailType::None;
     int FailNumberOfMistakes = 3;
+    // Handed down by the holder when it creates the chore: the kind being played (a chore
+    // class may play several) and whether that kind's new tool is the one chosen in the XP
+    // cupboard (XPManager.IsSelectedItem).
+    CHORES_TASK PlayedTask = CHORES_TASK::NONE;
+    bool IsNewToolSelected = false;
 
     // In the order of the chore contract.
     void EndGame() override = 0;
@@ -68,8 +74,7 @@ public:
     int ChooseLayout(int layoutCount);
 
 protected:
-    // The kind being played: the current holder's (a chore class may play several kinds).
-    static CHORES_TASK CurrentTask();
+    CHORES_TASK CurrentTask() const { return PlayedTask; }
     // Hands the progress to the HUD while InputActive; what SetProgress should end with.
     void ForwardProgress(float progress) const;
     // Shows the upgraded tool and hides the default one when the tool can be upgraded, the

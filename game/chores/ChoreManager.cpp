@@ -32,7 +32,7 @@ void ChoreManager::BuildSetFrom(int position) {
         myChoreList.push_back(static_cast<int>(ChoreOrder[static_cast<size_t>(at)]));
     }
     ChoreHost& host = *ChoreHost::Instance();
-    for (int i = 0; i < kChoresPerSet; ++i) host.setChoreStatus(i, false);
+    for (int i = 0; i < kChoresPerSet; ++i) host.setChoreStatus.Raise(i, false);
 }
 
 int ChoreManager::getChoreNo(int chore) const {

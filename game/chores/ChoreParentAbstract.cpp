@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/cameras/ToolCameraFollow.h"
 #include "game/chores/ChoreHost.h"
 #include "game/fail/FailManager.h"
 
@@ -15,7 +16,8 @@ void ChoreParentAbstract::ResetChore() {
 void ChoreParentAbstract::InitializeChore(std::function<void()> action) {
     if (!mySystem || !MyChore) {
         if (eng::SceneObject* leftover = mySystem.Get()) scene().Destroy(*leftover);
-        eng::SceneObject* copy = world().resources.Instantiate(ResourceTemplateName, ChoreHost::Instance()->ChoreSetsParent());
+        eng::SceneObject* parent = tr_ChoreSetsParent.Get();
+        eng::SceneObject* copy = world().resources.Instantiate(ResourceTemplateName, parent ? &parent->transform() : nullptr);
         if (!copy) {
             eng::Log("chore " + std::string(ChoreTaskName(CurrentTask)) + " not started: no template \"" + ResourceTemplateName + "\"");
             return;
@@ -28,26 +30,42 @@ void ChoreParentAbstract::InitializeChore(std::function<void()> action) {
             return;
         }
         if (settings) settings->ApplyTo(*chore);
+        chore->PlayedTask = CurrentTask;
+        chore->IsNewToolSelected = IsNewToolSelected;
+        eng::Camera* camera = MainCamera ? MainCamera.Get() : eng::Camera::main();
+        for (ToolCameraFollow* follow : copy->GetComponentsInChildren<ToolCameraFollow>(/*includeHidden=*/true)) {
+            if (!follow->cam) follow->cam = camera;
+            follow->heldChore = chore;
+        }
         mySystem = copy;
         MyChore = chore;
     }
     if (action) action();
 }
 
-void ChoreParentAbstract::ResetLevel() {
-    IsFromReset = true;
+void ChoreParentAbstract::StartLoadedChore(bool retry, const std::function<void()>& beforeStartGame,
+                                           const std::function<void()>& afterStartGame) {
     ChoreAbstractClass* c = MyChore.Get();
     if (!c) return;
+    IsFromReset = retry;
     ChoreHost& host = *ChoreHost::Instance();
     c->LoadAndSetCam();
-    host.SetProgress(0.0f);
-    host.SetNextButtonEnabled(false);
+    host.SetProgress.Raise(0.0f);
+    host.SetNextButtonEnabled.Raise(false);
     c->SetUpgradedItem();
-    host.ClearKeyFoundForThisLevel();
+    host.ClearKeyFoundForThisLevel.Raise();
     FailManager::Instance()->TakeRulesOf(*c);
+    if (beforeStartGame) beforeStartGame();
     c->StartGame();
-    host.SetCoinDetails(c->MinimumRewardCoins, c->MaximumRewardCoins);
+    if (afterStartGame) afterStartGame();
+    host.SetCoinDetails.Raise(c->MinimumRewardCoins, c->MaximumRewardCoins);
     c->InputActive = true;
+}
+
+void ChoreParentAbstract::ResetLevel() {
+    IsFromReset = true;
+    if (!MyChore) return;
+    StartLoadedChore(/*retry=*/true);
     eng::Log("Resetting");
 }
 

@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/chores/ChoreAbstractClass.h"
-#include "game/chores/ChoreHost.h"
-#include "game/chores/ChoreParentAbstract.h"
 #include "game/economy/DecimalText.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/utility/Show.h"
@@ -99,14 +97,6 @@ void FailManager::EnableFailStates() {
 }
 
 void FailManager::OpenFailScreen() {
-    ChoreHost& host = *ChoreHost::Instance();
-    ChoreParentAbstract* holder = host.CurrentChoreParent();
-    if (holder && holder->MyChore) holder->MyChore->InputActive = false;
-    // The sewing chore's own screens sit over the fail screen, so it is torn down at once.
-    if (holder && holder->CurrentTask == CHORES_TASK::SEW_PATCH) {
-        host.DisableSystemInput();
-        host.DisableAllSystem();
-    }
     Show(g_FailScreen, true);
     failScreenOpen_ = true;
     advertPending_ = false;
@@ -130,11 +120,8 @@ void FailManager::WatchVideoToContinue() {
 
 void FailManager::VideoWatched() {
     if (!failScreenOpen_) return;  // nothing lost, or already continued or given up
-    ChoreHost& host = *ChoreHost::Instance();
     currentWrongZonePercent = 0.0f;
-    host.DisableSystemInput();
-    host.DisableAllSystem();
-    if (ChoreParentAbstract* holder = host.CurrentChoreParent()) holder->ResetChore();
+    RetryChosen.Raise();
     InitializeFailCheck();
     CloseFailScreenByVideo();
 }
@@ -143,7 +130,7 @@ void FailManager::NoThanks() {
     if (!failScreenOpen_) return;
     Show(g_FailScreen, false);
     failScreenOpen_ = false;
-    ChoreHost::Instance()->ExitChores();
+    GaveUp.Raise();
     DislayInterstitial();
     FailScreenClosed.Raise();
 }

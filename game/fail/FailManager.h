@@ -34,11 +34,16 @@ public:
     int LevelNumberToReset = 0;   // the layout a retry rebuilds
     bool IsTimerStarted = false;  // the player has touched since the watch was armed
 
-    // Raised when the chore is lost, after the fail screen is shown (loop sounds off,
-    // "Level_Failed" analytics, the lawn chore's joystick off).
+    // The flow listens to these. Raised when the chore is lost, after the fail screen is
+    // shown (the chore's input off, loop sounds off, "Level_Failed" analytics).
     eng::Event<> ChoreFailed;
     // Raised for every error counted, with the errors left (the "wrong" sound).
     eng::Event<int> MistakeMade;
+    // Continue was paid for: every chore is unloaded and the current one reloaded as a retry,
+    // before the watch is armed again.
+    eng::Event<> RetryChosen;
+    // The player gave up: back home, the set's coins not paid (GameManager.ExitChores).
+    eng::Event<> GaveUp;
     // Raised when the fail screen closes either way (loop sounds on).
     eng::Event<> FailScreenClosed;
 

@@ -46,33 +46,113 @@ void GameManager::Awake() {
     wallet_ = GetComponent<CoinsAndKeys>();
     if (!wallet_) wallet_ = &sceneObject().AddComponent<CoinsAndKeys>();
     wallet_->CoinsAdded += [this](int coins) { CoinsAdded.Raise(coins); };
-    RegisterHostCalls();
     Ad_Manager::Instance();  // adverts start loading now, so the first request finds one
     FailManager& fail = *FailManager::Instance();
     fail.ShowReward = [](std::function<void()> reward, std::string placement, std::function<void()> close) {
         Ad_Manager::Instance()->ShowReward(std::move(reward), placement, std::move(close));
     };
     fail.DislayInterstitial = [] { Ad_Manager::Instance()->DislayInterstitial(); };
+    ListenToChores();
+    ListenToScreens();
+    ListenToFailures();
 }
 
-void GameManager::RegisterHostCalls() {
-    ChoreHost& host = *ChoreHost::Instance();
+// Every listener holds a checked reference, so one that outlives this object does nothing.
+template <class... Args>
+void GameManager::On(eng::Event<Args...>& event, void (GameManager::*handler)(Args...)) {
     const eng::Ref<GameManager> self(this);
-    host.CurrentChoreParent = [self]() -> ChoreParentAbstract* { return self ? self->CurrentChoreParent.Get() : nullptr; };
-    host.ChoreSetsParent = [self]() -> eng::Transform* {
-        eng::SceneObject* parent = self ? self->tr_ChoreSetsParent.Get() : nullptr;
-        return parent ? &parent->transform() : nullptr;
-    };
-    host.MainCamera = [self] { return self ? self->camera() : eng::Camera::main(); };
-    host.DisableSystemInput = [self] {
-        if (self) self->DisableSystemInput();
-    };
-    host.DisableAllSystem = [self] {
-        if (self) self->DisableAllSystem();
-    };
-    host.ExitChores = [self] {
-        if (self) self->ExitChores();
-    };
+    event.Add(
+        [self, handler](Args... args) {
+            if (GameManager* gm = self.Get()) (gm->*handler)(args...);
+        },
+        this);
+}
+
+// What the chores report goes on to the HUD.
+void GameManager::ListenToChores() {
+    ChoreHost& host = *ChoreHost::Instance();
+    host.SetProgress.Add([](float p) {
+        if (UI_Gameplay* hud = Hud()) hud->SetProgress(p);
+    }, this);
+    host.SetNextButtonEnabled.Add([](bool on) {
+        if (UI_Gameplay* hud = Hud()) hud->IsNextButtonEnabled = on;
+    }, this);
+    host.SetCoinDetails.Add([](int, int) {
+        if (UI_Gameplay* hud = Hud()) hud->SetCoinDetails();
+    }, this);
+    host.setChoreStatus.Add([](int slot, bool done) {
+        if (UI_Gameplay* hud = Hud()) hud->setChoreStatus(slot, done);
+    }, this);
+}
+
+void GameManager::ListenToScreens() {
+    if (UI_Gameplay* hud = Hud()) {
+        On(hud->ChoreCompleted, &GameManager::OnChoreCompleted);
+        On(hud->HygieneTaskCompleted, &GameManager::OnHygieneTaskCompleted);
+        On(hud->CoinsPaid, &GameManager::AddMoney);
+        On(hud->JumpedToNext, &GameManager::OnJumpToNext);
+        On(hud->ExitPressed, &GameManager::ExitChores);
+    }
+    XPManager& xp = *XPManager::Instance();
+    On(xp.NewItemShown, &GameManager::OnlyConfetti);
+    On(xp.XPScreenClosed, &GameManager::FinishChoreButton);
+    if (UIHandler* ui = UIHandler::_instance.Get())
+        if (UI_CollectionScreen* screen = ui->collection.Get()) {
+            On(screen->CoinsPaid, &GameManager::AddMoney);
+            On(screen->PayoutFinished, &GameManager::CoinsCollected);
+        }
+}
+
+void GameManager::ListenToFailures() {
+    FailManager& fail = *FailManager::Instance();
+    On(fail.ChoreFailed, &GameManager::OnChoreFailed);
+    fail.MistakeMade.Add([](int) { SoundManager::Instance()->PlaySFX(SFXSounds::wrong); }, this);
+    On(fail.RetryChosen, &GameManager::RetryCurrentChore);
+    On(fail.GaveUp, &GameManager::ExitChores);
+    fail.FailScreenClosed.Add([] { SoundManager::Instance()->EnableAllLoopSound(); }, this);
+}
+
+void GameManager::OnChoreCompleted(int money, float fill, bool skipped) {
+    choreMoney = CoinsAndKeys::SaturatingAdd(choreMoney, money);
+    FinishChore(false);
+    CompletedAChore.Raise();
+    CompletedAChoreFull.Raise(fill);
+    if (skipped) SkippedAChore.Raise();
+    RemoveAllInteractables.Raise();
+}
+
+void GameManager::OnHygieneTaskCompleted(int money) {
+    choreMoney = CoinsAndKeys::SaturatingAdd(choreMoney, money);
+    CompletedAHygieneTask.Raise();
+    RemoveAllInteractables.Raise();
+}
+
+// The HUD's jump to the next chore: an interstitial after chores 1 and 2.
+void GameManager::OnJumpToNext() {
+    if (choreNo <= 2) Ad_Manager::Instance()->DislayInterstitial();
+    ChoreFinishFromGame();
+}
+
+// The chore is lost and the fail screen is up: the chore stops taking touches, nothing
+// loops under the screen. The sewing chore's own screens would sit over it, so it goes now.
+void GameManager::OnChoreFailed() {
+    ChoreParentAbstract* holder = CurrentChoreParent.Get();
+    if (holder && holder->MyChore) holder->MyChore->InputActive = false;
+    if (holder && holder->CurrentTask == CHORES_TASK::SEW_PATCH) {
+        DisableSystemInput();
+        DisableAllSystem();
+    }
+    SoundManager::Instance()->DisableAllLoopSound();
+    LevelAnalytics::LogLevelFailed(currTask);
+}
+
+void GameManager::RetryCurrentChore() {
+    DisableSystemInput();
+    DisableAllSystem();
+    if (ChoreParentAbstract* holder = CurrentChoreParent.Get()) {
+        holder->IsNewToolSelected = XPManager::Instance()->IsSelectedItem(holder->CurrentTask);
+        holder->ResetChore();
+    }
 }
 
 void GameManager::Start() {
@@ -112,7 +192,10 @@ void GameManager::GamePlayEnter() {
 
 void GameManager::entergp() {
     enteringSet_ = false;
-    if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
+    if (UI_Gameplay* hud = Hud()) {
+        hud->EnableSetNextChoreFlag();
+        hud->currChore = choreNo;
+    }
     ChoreManager& chores = *ChoreManager::Instance();
     chores.CreateSetOfChore();
     Show(DialougeSys::Instance()->boyRoomView, false);
@@ -128,7 +211,10 @@ void GameManager::StartCurrentTaskOfSet() {
     if (UIHandler* ui = UIHandler::_instance.Get())
         if (UI_panelEffect* fade = ui->mPanel.Get()) fade->FadeIn();
     if (eng::SceneObject* rig = ChoreManager::Instance()->charP.Get()) rig->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-    if (UI_Gameplay* hud = Hud()) hud->Enable();
+    if (UI_Gameplay* hud = Hud()) {
+        hud->currChore = choreNo;
+        hud->Enable();
+    }
     ShowHomeDialogue(false);
 }
 
@@ -153,7 +239,10 @@ void GameManager::entergpThroughDebug() {
             position = static_cast<int>(i);
             break;
         }
-    if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
+    if (UI_Gameplay* hud = Hud()) {
+        hud->EnableSetNextChoreFlag();
+        hud->currChore = choreNo;
+    }
     chores.CreateSetOfChoreForDebug(position);
     Show(DialougeSys::Instance()->boyRoomView, false);
     currTask = debugChore;
@@ -165,6 +254,7 @@ void GameManager::SetTask(CHORES_TASK task) {
     const size_t index = static_cast<size_t>(task);
     CurrentChoreParent = index < ChoreSystemParents.size() ? ChoreSystemParents[index] : nullptr;
     if (ChoreParentAbstract* holder = CurrentChoreParent.Get()) holder->CurrentTask = task;
+    if (UI_Gameplay* hud = Hud()) hud->CurrentChoreParent = CurrentChoreParent;
 }
 
 void GameManager::setCurrentTask() {
@@ -173,6 +263,7 @@ void GameManager::setCurrentTask() {
     Show(DialougeSys::Instance()->sun, true);
     CanGenerateShine = true;
     if (ChoreParentAbstract* holder = CurrentChoreParent.Get()) {
+        holder->IsNewToolSelected = XPManager::Instance()->IsSelectedItem(currTask);
         const eng::Ref<GameManager> self(this);
         holder->InitializeChore([self] {
             if (GameManager* gm = self.Get()) gm->InitializedChore();
@@ -182,27 +273,21 @@ void GameManager::setCurrentTask() {
     }
 }
 
+// The shared start, with the flow's own steps: the hygiene flag, the wrong-zone gauge, the
+// loop sounds and the HUD's completion guard before StartGame, the failure watch after it.
 void GameManager::InitializedChore() {
     ChoreParentAbstract* holder = CurrentChoreParent.Get();
-    ChoreAbstractClass* c = holder ? holder->MyChore.Get() : nullptr;
-    if (!c) return;
-    ChoreHost& host = *ChoreHost::Instance();
+    if (!holder || !holder->MyChore) return;
     HygieneManager::Instance()->IsHygieneTaskActive = false;
-    c->LoadAndSetCam();
-    host.SetProgress(0.0f);
-    host.SetNextButtonEnabled(false);
-    ChoreParentAbstract::IsFromReset = false;
-    c->SetUpgradedItem();
-    host.ClearKeyFoundForThisLevel();
     FailManager& fail = *FailManager::Instance();
-    fail.TakeRulesOf(*c);
-    fail.CurrentWrongZonePercent(0.0f);
-    SoundManager::Instance()->EnableAllLoopSound();
-    if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
-    c->StartGame();
-    fail.InitializeFailCheck();
-    host.SetCoinDetails(c->MinimumRewardCoins, c->MaximumRewardCoins);
-    c->InputActive = true;
+    holder->StartLoadedChore(
+        /*retry=*/false,
+        [&fail] {
+            fail.CurrentWrongZonePercent(0.0f);
+            SoundManager::Instance()->EnableAllLoopSound();
+            if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
+        },
+        [&fail] { fail.InitializeFailCheck(); });
 }
 
 void GameManager::FinishChore(bool choresDone) {
@@ -312,8 +397,10 @@ void GameManager::ChoreFinishFromGame() {
 }
 
 void GameManager::ChoreNext() {
-    ChoreHost::Instance()->SetProgress(0.0f);
-    if (UI_Gameplay* hud = Hud()) hud->currChore = choreNo;
+    if (UI_Gameplay* hud = Hud()) {
+        hud->SetProgress(0.0f);
+        hud->currChore = choreNo;
+    }
     if (UIHandler* ui = UIHandler::_instance.Get()) ui->clearButtoms();
     SetTask(static_cast<CHORES_TASK>(ChoreManager::Instance()->getChoreNo(choreNo)));
     SoundManager::Instance()->playSound(0, false, 0.5f);
@@ -349,7 +436,10 @@ void GameManager::GoToHomeScreen(bool EnableCollectScreen) {
     story.setRoomView();
     if (EnableCollectScreen)
         if (UIHandler* ui = UIHandler::_instance.Get())
-            if (UI_CollectionScreen* screen = ui->collection.Get()) screen->Enable();
+            if (UI_CollectionScreen* screen = ui->collection.Get()) {
+                screen->choreMoney = choreMoney;
+                screen->Enable();
+            }
 }
 
 void GameManager::CoinsCollected() {

@@ -101,7 +101,17 @@ private:
     // Confetti, then 2 s later the jump to the next chore armed by completion `jump`.
     void ConfettiThenJump(int jump);
     void ShowRateOnce(int level);
-    void RegisterHostCalls();
+    template <class... Args>
+    void On(eng::Event<Args...>& event, void (GameManager::*handler)(Args...));
+    void ListenToChores();
+    void ListenToScreens();
+    void ListenToFailures();
+    // What the screens and the failure watch report.
+    void OnChoreCompleted(int money, float fill, bool skipped);
+    void OnHygieneTaskCompleted(int money);
+    void OnJumpToNext();
+    void OnChoreFailed();
+    void RetryCurrentChore();
 
     eng::Ref<CoinsAndKeys> wallet_;
     bool enteringSet_ = false;  // Ready was tapped; the set starts in kEnterSeconds

@@ -10,8 +10,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
-#include "game/chores/ChoreHost.h"
-#include "game/flow/GameManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/progression/ToolUnlocks.h"
 #include "game/progression/XPCupboardItem.h"
@@ -64,8 +62,6 @@ void ShowPicture(eng::Image* picture, const eng::Sprite* sprite) {
 }  // namespace
 
 void XPManager::Awake() {
-    const eng::Ref<XPManager> self(this);
-    ChoreHost::Instance()->IsSelectedItem = [self](CHORES_TASK task) { return self && self->IsSelectedItem(task); };
     SetHomeScreenBar(false);
 }
 
@@ -236,7 +232,7 @@ void XPManager::LevelUp() {
     ClaimableItem = XPObjectsOrder[static_cast<size_t>(index)];
     const std::string* nameKey = At(XPItemsNamesKeys, index);
     ClaimableItemString = nameKey ? Localised(*nameKey) : std::string(ChoreTaskName(ClaimableItem));
-    if (GameManager* gm = GameManager::INSTANCE.Get()) gm->OnlyConfetti();
+    NewItemShown.Raise();
     Show(g_XPScreenFinish, true);
     SavedKeys::IsClaimable(ClaimableItem).Set(true);
     SetPressable(g_ClaimBtn, true);
@@ -277,7 +273,7 @@ void XPManager::CloseXPScreen() {
     Show(g_XPScreen1, false);
     Show(g_XPScreenFinish, false);
     if (GetIndex() < 0) Show(g_XPBar, false);
-    if (GameManager* gm = GameManager::INSTANCE.Get()) gm->FinishChoreButton(IsAdWatched);
+    XPScreenClosed.Raise(IsAdWatched);
 }
 
 void XPManager::BuildCupboard() {

@@ -4,7 +4,8 @@
 // each upgradable chore has a row to choose between its old and its new tool.
 //
 // The experience screen opens once per set and always hands back to the flow exactly once
-// (GameManager::FinishChoreButton), by a button or by itself when nobody touches it.
+// (XPScreenClosed, which the flow answers with GameManager::FinishChoreButton), by a button
+// or by itself when nobody touches it.
 // Experience is stored before any animation, so leaving at any moment keeps what was earned.
 #pragma once
 
@@ -66,6 +67,8 @@ public:
     bool IsInteractedOnce = false;                        // a button of the screen was pressed
     using Tap2XMore = eng::Event<>;
     Tap2XMore TappedOn2XMore;  // the bonus experience was granted
+    eng::Event<> NewItemShown;        // the level-up page opened (the flow plays confetti)
+    eng::Event<bool> XPScreenClosed;  // once per opening, with IsAdWatched
 
     // The experience screen: the progress page and the level-up page.
     eng::Ref<eng::SceneObject> g_XPScreen;

@@ -1,9 +1,9 @@
 #include "game/ui/UIHandler.h"
 
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/GameManager.h"
+#include "game/chores/ChoreParentAbstract.h"
+#include "game/haptics/HapticTouchManager.h"
 #include "game/localisation/LocalizationManager.h"
 
 void UIHandler::clearButtoms() {
@@ -37,9 +37,9 @@ void UIHandler::playAppriciateEffect() {
     UI_Gameplay* hud = mGameUI.Get();
     eng::Text* word = hud ? hud->appEffectText.Get() : nullptr;
     if (!word || world().tweens.IsTweening(word->Id())) return;
-    const GameManager* gm = GameManager::INSTANCE.Get();
-    const APPRECIATION picked = PickAppreciation(gm ? gm->currTask : CHORES_TASK::NONE, world().random);
-    eng::Platform::Get().haptics->Play(eng::HapticPattern::Success);
+    const ChoreParentAbstract* holder = hud->CurrentChoreParent.Get();
+    const APPRECIATION picked = PickAppreciation(holder ? holder->CurrentTask : CHORES_TASK::NONE, world().random);
+    HapticTouchManager::HapticSuccess();
     word->text = LocalizationManager::Instance()->GetText(AppreciationTextKeys[static_cast<size_t>(picked)]) + "!";
     word->sceneObject().SetActive(true);
     eng::RectTransform* rt = word->GetComponent<eng::RectTransform>();

@@ -9,7 +9,6 @@
 #include "engine/platform/Platform.h"
 #include "game/ads/Ad_Manager.h"
 #include "game/economy/NumberFormatter.h"
-#include "game/flow/GameManager.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/sound/SoundManager.h"
 #include "game/story/DialougeSys.h"
@@ -17,12 +16,6 @@
 #include "game/utility/Show.h"
 
 namespace {
-
-// The coins the set earned so far.
-int ChoreMoney() {
-    const GameManager* gm = GameManager::INSTANCE.Get();
-    return gm ? gm->choreMoney : 0;
-}
 
 std::string Formatted(int amount) { return NumberFormatter::Instance()->FormatEveryThirdPower(amount); }
 
@@ -85,7 +78,7 @@ eng::Routine UI_CollectionScreen::Opening() {
     co_await eng::WaitSeconds{0.5f};
     if (!paid_) {
         const eng::Ref<eng::Text> amount = finalReward;
-        world().tweens.To(0.0f, static_cast<float>(ChoreMoney()), 0.2f, [amount](float value) {
+        world().tweens.To(0.0f, static_cast<float>(choreMoney), 0.2f, [amount](float value) {
             if (amount) amount->text = Formatted(static_cast<int>(value));
         }).SetTarget(Id());
     }
@@ -109,13 +102,13 @@ void UI_CollectionScreen::ShowBubbleContent(bool on) {
 }
 
 int UI_CollectionScreen::MultipliedAmount() const {
-    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(currentCoinsMultiplier) * ChoreMoney(), INT32_MAX));
+    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(currentCoinsMultiplier) * choreMoney, INT32_MAX));
 }
 
 void UI_CollectionScreen::NoThanks() {
     if (!CanPay()) return;
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
-    Pay(ChoreMoney());
+    Pay(choreMoney);
 }
 
 void UI_CollectionScreen::Collect2x() {
@@ -139,7 +132,7 @@ void UI_CollectionScreen::Pay(int amount) {
     paid_ = true;
     Show(nothanks, false);
     Show(collect2X, false);
-    if (GameManager* gm = GameManager::INSTANCE.Get()) gm->AddMoney(amount);  // raises CoinsAdded
+    CoinsPaid.Raise(amount);
     Show(g_PlMom, false);
     ShowAmount(amount);
     CreateFlyingCoins();
@@ -174,6 +167,6 @@ void UI_CollectionScreen::Disable() { sceneObject().SetActive(false); }
 
 void UI_CollectionScreen::CoinsCOllected() {
     if (!sceneObject().activeSelf()) return;
-    if (GameManager* gm = GameManager::INSTANCE.Get()) gm->CoinsCollected();
+    PayoutFinished.Raise();
     Disable();
 }

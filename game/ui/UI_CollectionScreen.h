@@ -1,7 +1,8 @@
 // UI_CollectionScreen: the end-of-set payout. Back home the mother's bubble counts up the
-// set's coins (GameManager.choreMoney) and offers to multiply them for a rewarded video; the
-// player takes either the plain or the multiplied amount, ten coins fly into the piggy bank
-// and 2.5 s later GameManager.CoinsCollected brings the home screen back.
+// set's coins (GameManager.choreMoney, handed over when the flow opens the screen) and offers
+// to multiply them for a rewarded video; the player takes either the plain or the multiplied
+// amount (CoinsPaid), ten coins fly into the piggy bank and 2.5 s later PayoutFinished asks
+// the flow for the home screen (GameManager.CoinsCollected).
 //
 // One opening pays once: a second Enable while the screen is up, a second tap, or a reward
 // that lands after the plain amount was taken changes nothing.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -42,6 +44,10 @@ public:
     eng::Ref<eng::SceneObject> tr_CoinAnimParent;
     eng::Ref<eng::SceneObject> tr_CoinCounter;  // the home panel's coin counter, borrowed while shown
     int currentCoinsMultiplier = 3;
+    int choreMoney = 0;  // the set's coins, set by the flow before Enable
+
+    eng::Event<int> CoinsPaid;      // the amount taken, for the wallet
+    eng::Event<> PayoutFinished;  // the payout is over: home
 
     void Awake() override;
     void OnEnable() override;

@@ -4,14 +4,13 @@
 
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
-#include "game/chores/ChoreHost.h"
+#include "game/chores/ChoreParentAbstract.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/fail/FailManager.h"
-#include "game/flow/GameManager.h"
+#include "game/haptics/HapticTouchManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/progression/HygieneManager.h"
 #include "game/sound/SoundManager.h"
@@ -20,12 +19,6 @@
 #include "game/utility/Show.h"
 
 namespace {
-
-ChoreAbstractClass* CurrentChore() {
-    GameManager* gm = GameManager::INSTANCE.Get();
-    ChoreParentAbstract* holder = gm ? gm->CurrentChoreParent.Get() : nullptr;
-    return holder ? holder->MyChore.Get() : nullptr;
-}
 
 void After(const UI_Gameplay& hud, float seconds, void (UI_Gameplay::*step)()) {
     const eng::Ref<UI_Gameplay> self(&hud);
@@ -36,21 +29,9 @@ void After(const UI_Gameplay& hud, float seconds, void (UI_Gameplay::*step)()) {
 
 }  // namespace
 
-void UI_Gameplay::Awake() {
-    ChoreHost& host = *ChoreHost::Instance();
-    const eng::Ref<UI_Gameplay> self(this);
-    host.SetProgress = [self](float p) {
-        if (UI_Gameplay* h = self.Get()) h->SetProgress(p);
-    };
-    host.SetNextButtonEnabled = [self](bool on) {
-        if (UI_Gameplay* h = self.Get()) h->IsNextButtonEnabled = on;
-    };
-    host.SetCoinDetails = [self](int, int) {
-        if (UI_Gameplay* h = self.Get()) h->SetCoinDetails();
-    };
-    host.setChoreStatus = [self](int i, bool v) {
-        if (UI_Gameplay* h = self.Get()) h->setChoreStatus(i, v);
-    };
+ChoreAbstractClass* UI_Gameplay::CurrentChore() const {
+    ChoreParentAbstract* holder = CurrentChoreParent.Get();
+    return holder ? holder->MyChore.Get() : nullptr;
 }
 
 void UI_Gameplay::SetProgress(float prog) {
@@ -89,8 +70,7 @@ void UI_Gameplay::SetProgress(float prog) {
     } else if (prog > kMoveOn && !IsNextButtonEnabled) {
         IsNextButtonEnabled = true;
         Show(NextChore, true);
-        const GameManager* gm = GameManager::INSTANCE.Get();
-        const bool last = HygieneManager::Instance()->IsHygieneTaskActive || (gm && gm->choreNo == 2);
+        const bool last = HygieneManager::Instance()->IsHygieneTaskActive || currChore == 2;
         if (eng::SceneObject* next = NextChore.Get())
             if (eng::SceneObject* label = next->FindChild("Text"))
                 if (auto* text = label->GetComponent<eng::Text>())
@@ -111,7 +91,7 @@ void UI_Gameplay::LightCoin(eng::SceneObject* coin, eng::Image* icon) {
         icon->color = {1.0f, 1.0f, 1.0f, 1.0f};
         icon->sceneObject().SetActive(true);
     }
-    eng::Platform::Get().haptics->Play(eng::HapticPattern::Success);
+    HapticTouchManager::HapticSuccess();
 }
 
 // The "done" banner's child slides in from the left, waits, and slides out to the right.
@@ -146,8 +126,6 @@ void UI_Gameplay::SetNextChore() {
 
     ChoreAbstractClass* chore = CurrentChore();
     money = !chore ? 0 : complete > kFullReward ? chore->MaximumRewardCoins : complete > kMoveOn ? chore->MinimumRewardCoins : 0;
-    GameManager* gm = GameManager::INSTANCE.Get();
-    if (gm) gm->choreMoney = CoinsAndKeys::SaturatingAdd(gm->choreMoney, money);
     Show(NextChore, false);
     Show(doneBg, false);
 
@@ -164,36 +142,30 @@ void UI_Gameplay::SetNextChore() {
             After(*h, kGoingOnSeconds, &UI_Gameplay::MakeIsGOingToNextChoreFalse);
             h->exitGP();
             HygieneManager::Instance()->CompleteTask(before);
-            if (GameManager* g = GameManager::INSTANCE.Get()) g->AddMoney(paid);  // paid at once, no collection
+            h->CoinsPaid.Raise(paid);  // paid at once, no collection
             h->IsSettingHygieneFinish = false;
         });
-        if (gm) gm->CompletedAHygieneTask.Raise();
+        HygieneTaskCompleted.Raise(money);
     } else {
         armedJump_ = completions_;
         setChoreStatus(currChore, true);
         After(*this, kButtonRowSeconds, &UI_Gameplay::ShowButtonRow);
-        if (gm) gm->FinishChore(false);
         turn = 1;
         CallDelegates();
     }
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
     After(*this, kGoingOnSeconds, &UI_Gameplay::MakeIsGOingToNextChoreFalse);
-    GameManager::RemoveAllInteractables.Raise();
 }
 
+// The flow finishes the chore, books its coins and raises the game's completion events.
 void UI_Gameplay::CallDelegates() {
-    GameManager* gm = GameManager::INSTANCE.Get();
-    if (!gm) return;
-    gm->CompletedAChore.Raise();
-    gm->CompletedAChoreFull.Raise(ProgressBar ? ProgressBar->fillAmount : complete);
     // Only a completion the skip advert paid for is a skip, whatever was watched before.
-    if (completingBySkip_) gm->SkippedAChore.Raise();
+    ChoreCompleted.Raise(money, ProgressBar ? ProgressBar->fillAmount : complete, completingBySkip_);
 }
 
 void UI_Gameplay::setChoreStatus(int i, bool v) {
     if (HygieneManager::Instance()->IsHygieneTaskActive) return;
     ms1 = ms2 = false;
-    if (const GameManager* gm = GameManager::INSTANCE.Get()) currChore = gm->choreNo;
     for (const auto& marker : choreStatus)
         if (marker) marker->sceneObject().SetActive(true);
     if (i < 0 || static_cast<size_t>(i) >= choreStatus.size()) return;
@@ -218,7 +190,6 @@ void UI_Gameplay::Enable() {
     sceneObject().SetActive(true);
     Show(btnsb4finish, true);
     Show(doneBg, false);
-    if (const GameManager* gm = GameManager::INSTANCE.Get()) currChore = gm->choreNo;
     if (UIHandler* ui = UIHandler::_instance.Get()) Show(ui->_upgradeScreen, false);
     MakeProgressTextRed(false);
     Show(g_ElfScreen, false);
@@ -237,8 +208,7 @@ void UI_Gameplay::OnEnable() {
     complete = 0.0f;
     if (eng::Image* bar = ProgressBar.Get()) bar->fillAmount = 0.0f;
     After(*this, 1.0f, &UI_Gameplay::ShowBannerIfShown);
-    const GameManager* gm = GameManager::INSTANCE.Get();
-    const int n = gm ? gm->choreNo : 0;
+    const int n = currChore;
     if (eng::Image* fill = i_TaskProgress.Get()) fill->fillAmount = n <= 1 ? 0.0f : n == 2 ? 0.5f : 1.0f;
 }
 
@@ -335,10 +305,7 @@ void UI_Gameplay::JumpAfterCompletion(int jump) {
 void UI_Gameplay::OnJumpToNext() {
     if (armedJump_ == 0) return;  // this completion has already moved on
     armedJump_ = 0;
-    GameManager* gm = GameManager::INSTANCE.Get();
-    if (!gm) return;
-    if (gm->choreNo <= 2) Ad_Manager::Instance()->DislayInterstitial();
-    gm->ChoreFinishFromGame();
+    JumpedToNext.Raise();
 }
 
 void UI_Gameplay::AvtivateJumpNext() {
@@ -346,9 +313,7 @@ void UI_Gameplay::AvtivateJumpNext() {
     Show(JumpToNext, true);
 }
 
-void UI_Gameplay::exitGP() {
-    if (GameManager* gm = GameManager::INSTANCE.Get()) gm->ExitChores();
-}
+void UI_Gameplay::exitGP() { ExitPressed.Raise(); }
 
 void UI_Gameplay::SetCoinDetails() {
     ChoreAbstractClass* c = CurrentChore();

@@ -6,6 +6,9 @@
 // Each chore completes once (SetNextChoreCalled) and moves on once: a completion arms one
 // jump to the next chore, which the first of the timer and the jump button takes; leaving
 // gameplay disarms it.
+//
+// The flow calls the HUD and hands it the chore being played and its place in the set; the
+// HUD answers with its events, which the flow listens to.
 #pragma once
 
 #include <vector>
@@ -13,10 +16,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+
+class ChoreAbstractClass;
+class ChoreParentAbstract;
 
 class UI_Gameplay : public eng::Component {
 public:
@@ -52,8 +59,18 @@ public:
     float Elftime = 5.0f;
     bool IsGoingForNextChore = false;
     bool IsNextButtonEnabled = false;
+    // Handed down by the flow: the holder of the chore being played.
+    eng::Ref<ChoreParentAbstract> CurrentChoreParent;
 
-    void Awake() override;
+    // A chore of the set was completed (GameManager.FinishChore), with the coins it earned,
+    // the bar's fill and whether the skip advert paid for it.
+    eng::Event<int, float, bool> ChoreCompleted;
+    // A hygiene task was completed, with the coins it earned; it goes home 1.1 s later.
+    eng::Event<int> HygieneTaskCompleted;
+    eng::Event<int> CoinsPaid;      // coins paid at once (a hygiene task's), to the wallet
+    eng::Event<> JumpedToNext;      // the completed chore moves on (GameManager.ChoreFinishFromGame)
+    eng::Event<> ExitPressed;       // leave the chores for home (GameManager.ExitChores)
+
     void OnEnable() override;
     void OnPointerDown(const eng::PointerEvent& e) override;
     void OnPointerDrag(const eng::PointerEvent& e) override;
@@ -83,6 +100,7 @@ public:
     void JumpAfterCompletion(int jump);
 
 private:
+    ChoreAbstractClass* CurrentChore() const;
     void ShowButtonRow();
     void ShowBannerIfShown();
     void LightCoin(eng::SceneObject* coin, eng::Image* icon);

@@ -219,7 +219,7 @@ TEST(TeethChore, FoamAndLoopRunOnlyWhileBrushing) {
             teeth.SetEndCam();
         }
         if (c.then == Then::HudFinishes) {
-            ChoreHost::Instance()->SetProgress = [&teeth](float) {
+            ChoreHost::Instance()->SetProgress += [&teeth](float) {
                 teeth.InputActive = false;
                 teeth.SetEndCam();
             };

@@ -32,11 +32,11 @@ struct PaintChoreTestWorld {
         camObj.SetTag("MainCamera");
         cam = &camObj.AddComponent<eng::Camera>();
         CameraSetter::Instance()->targetCam = cam;
-        ChoreHost::Instance()->SetProgress = [this](float p) { reported = p; };
+        ChoreHost::Instance()->SetProgress += [this](float p) { reported = p; };
     }
     ~PaintChoreTestWorld() {
         SoundClips::Install({});
-        ChoreHost::Instance()->SetProgress = [](float) {};
+        ChoreHost::Instance()->SetProgress.Clear();
     }
 
     template <class Chore>

@@ -19,7 +19,7 @@ TEST(StandInChore, WipingThePanelReportsProgressOnlyWhileInputIsOn) {
     cam.SetTag("MainCamera");
     CameraSetter::Instance()->targetCam = &cam.AddComponent<eng::Camera>();
     float reported = -1.0f;
-    ChoreHost::Instance()->SetProgress = [&](float p) { reported = p; };
+    ChoreHost::Instance()->SetProgress += [&](float p) { reported = p; };
 
     content::RegisterStandInChores(t.world.resources, {"Chore_A"});
     eng::SceneObject* copy = t.world.resources.Instantiate("Chore_A");
@@ -53,11 +53,6 @@ TEST(StandInChore, ShowsTheNewToolOnlyWhenWonAndChosen) {
     TestWorld t;
     content::RegisterStandInChores(t.world.resources, {"Chore_A"});
     auto* chore = t.world.resources.Instantiate("Chore_A")->GetComponentInChildren<StandInChore>(true);
-    auto& holder = t.Make("Holder").AddComponent<ChoreParent>();
-    ChoreHost& host = *ChoreHost::Instance();
-    host.CurrentChoreParent = [&] { return &holder; };
-    bool chosen = false;
-    host.IsSelectedItem = [&](CHORES_TASK) { return chosen; };
 
     const struct {
         CHORES_TASK kind;
@@ -68,9 +63,9 @@ TEST(StandInChore, ShowsTheNewToolOnlyWhenWonAndChosen) {
                  {CHORES_TASK::SEW_PATCH, true, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(ChoreTaskName(c.kind)) + (c.won ? " won" : "") + (c.chosen ? " chosen" : ""));
-        holder.CurrentTask = c.kind;
+        chore->PlayedTask = c.kind;  // what the holder hands the chore it creates
         SavedKeys::IsMyItemUpgraded(ChoreTaskInfoOf(c.kind).choreClass).Set(c.won);
-        chosen = c.chosen;
+        chore->IsNewToolSelected = c.chosen;
         chore->SetUpgradedItem();
         EXPECT_EQ(chore->myUpgradedItem->activeSelf(), c.golden);
         EXPECT_NE(chore->myDefaultItem->activeSelf(), c.golden);

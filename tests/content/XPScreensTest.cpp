@@ -40,8 +40,8 @@ struct XPScreensTest : ::testing::Test {
 
     void SetUp() override {
         t.world.AddSystem(std::make_unique<eng::UiEventSystem>());
-        panel = home::BuildHomeCanvas(t.scene()).panel;
-        xp = &xp::BuildXPScreens(t.world, panel);
+        panel = loop.panel;
+        xp = XPManager::Instance();  // the loop's assembly built the screens
         xp->TappedOn2XMore += [this] { ++bonusesGranted; };
         child = &t.Make("Child").AddComponent<eng::Animator>();
         child->AddState({.name = "IDLE", .clip = home::IdleClip(), .loop = true});
@@ -93,7 +93,7 @@ struct XPScreensTest : ::testing::Test {
         t.Frame();
     }
     XPCupboardItem& Row(int index) { return *xp->CupboardItems.at(static_cast<size_t>(index)); }
-    bool Selected(CHORES_TASK task) const { return ChoreHost::Instance()->IsSelectedItem(task); }
+    bool Selected(CHORES_TASK task) const { return xp->IsSelectedItem(task); }
 };
 
 TEST_F(XPScreensTest, TheProgressPageUncoversTheNextItemAndDeclineGoesHome) {

@@ -11,12 +11,13 @@ TEST(CameraFollow, TheIntroHoldsInputFromTheFirstZoomStepUntilItEnds) {
     f.Start();
     eng::Camera& camera = f.t.Make("main camera").AddComponent<eng::Camera>();
     camera.transform().SetPosition({0, 10, -10});
-    ChoreHost::Instance()->MainCamera = [&] { return &camera; };
     eng::Component& look = f.t.Make("iron look").AddComponent<eng::Component>();
 
     eng::SceneObject& tool = f.t.Make("iron");
     tool.SetActive(false);
     camEffect& follow = tool.AddComponent<camEffect>();
+    follow.cam = &camera;  // what the chore's holder hands its tools
+    follow.heldChore = f.chore();
     follow.ToFOV = 3.0f;
     follow.renderers = {&look};
     tool.SetActive(true);
@@ -43,13 +44,12 @@ TEST(CameraFollow, TheCameraCatchesUpWithAStillToolAndStays) {
         TestWorld t;
         eng::Camera& camera = t.Make("camera").AddComponent<eng::Camera>();
         camera.transform().SetPosition({0, 10, -10});
-        ChoreHost::Instance()->MainCamera = [&] { return &camera; };
         eng::SceneObject& tool = t.Make("tool");
         tool.SetActive(false);
         if (c.carpet)
             tool.AddComponent<camCarpet>().cam = &camera;
         else
-            tool.AddComponent<camEffect>();
+            tool.AddComponent<camEffect>().cam = &camera;
         tool.SetActive(true);
         t.Frame();
 

@@ -120,10 +120,10 @@ TEST(ChoreContract, TheUpgradedToolShowsOnlyWhenAvailableWonAndSelected) {
         TestWorld t;
         ChoreParent& holder = t.Make("holder").AddComponent<ChoreParent>();
         holder.CurrentTask = CHORES_TASK::FLOOR_CLEANING;
-        ChoreHost::Instance()->CurrentChoreParent = [&] { return &holder; };
-        ChoreHost::Instance()->IsSelectedItem = [&](CHORES_TASK task) { return selected && task == CHORES_TASK::FLOOR_CLEANING; };
         SavedKeys::IsMyItemUpgraded("FloorSystem").Set(won);
         UpgradableChore& chore = t.Make("chore").AddComponent<UpgradableChore>();
+        chore.PlayedTask = holder.CurrentTask;  // what the holder hands a chore it creates
+        chore.IsNewToolSelected = selected;
         chore.IsUpgradeItemAvailable = available;
         chore.myDefaultItem = &t.Make("mop");
         chore.myUpgradedItem = &t.Make("steam mop");

@@ -41,7 +41,7 @@ TEST(ChoreManager, SetsWalkTheRotationAndWrap) {
         TestWorld t;
         SavedKeys::CurrLevel.Set(c.level);
         std::vector<std::pair<int, bool>> markers;
-        ChoreHost::Instance()->setChoreStatus = [&](int slot, bool done) { markers.emplace_back(slot, done); };
+        ChoreHost::Instance()->setChoreStatus += [&](int slot, bool done) { markers.emplace_back(slot, done); };
         ChoreManager& manager = *ChoreManager::Instance();
         manager.ChoreOrder = c.rotation;
         manager.CreateSetOfChore();

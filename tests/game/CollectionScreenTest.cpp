@@ -31,6 +31,7 @@ struct CollectionScreenTest : ::testing::Test {
     void Open(int money, const char* multiplier) {
         RemoteVariables::Instance()->PleaseMomMultiplier = multiplier;
         loop.gm->choreMoney = money;
+        screen.choreMoney = money;  // what the flow hands the screen when it opens it
         screen.Enable();
     }
     size_t FlyingCoins() const { return t.world.scene.FindObjectsOfType<CoinAnim>().size(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/SavedKeys.h"
+#include "game/settings/RemoteVariables.h"
 #include "support/FixtureChore.h"
 
 namespace {

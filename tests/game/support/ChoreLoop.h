@@ -1,17 +1,20 @@
-// ChoreLoop: the chore loop as the home scene sets it up, with fixture chores as every
-// template of the rotation: GameManager, its holders, the HUD and the camera, in a headless
-// world, with the shipped texts. `play` holds the finger down until the current chore completes.
+// ChoreLoop: the chore loop exactly as the home scene assembles it (home::SetUpChoreLoop),
+// with fixture chores as every template of the rotation, in a headless world with the
+// shipped texts. The scene around it is the least the assembly needs: the main camera, the
+// chore-sets parent and the home panel. `play` holds the finger down until the current
+// chore completes.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "TestWorld.h"
 #include "content/ChoreRotation.h"
-#include "content/hud/GameplayHud.h"
+#include "content/home/ChoreLoopSetup.h"
+#include "content/home/HomePanelView.h"
 #include "engine/render/Camera.h"
 #include "game/chores/ChoreManager.h"
 #include "game/flow/GameManager.h"
+#include "game/home/HomeSceneRefs.h"
 #include "game/ui/UIHandler.h"
 #include "game/support/FixtureChore.h"
 #include "support/ShippedTexts.h"
@@ -24,27 +27,25 @@ struct ChoreLoop {
     eng::World& world;
     GameManager* gm = nullptr;
     UI_Gameplay* hud = nullptr;
+    HomePanel* panel = nullptr;
 
-    explicit ChoreLoop(eng::World& w) : world(w) {
+    explicit ChoreLoop(eng::World& w, const std::vector<CHORES_TASK>& order = kOrder) : world(w) {
         ChoreParentAbstract::IsFromReset = false;
         LoadShippedTexts();
         RegisterFixtureChore(world.resources, "FixtureChore");
         ChoreRotation rotation;
-        rotation.ChoreOrder = kOrder;
-        for (CHORES_TASK kind : kOrder) rotation.ChoreSystemParents[kind] = {"FixtureChore", {100, kMaximumReward}};
+        rotation.ChoreOrder = order;
+        for (CHORES_TASK kind : order) rotation.ChoreSystemParents[kind] = {"FixtureChore", {100, kMaximumReward}};
 
+        HomeSceneRefs& refs = world.scene.CreateObject("Home").AddComponent<HomeSceneRefs>();
         eng::SceneObject& cam = world.scene.CreateObject("Main Camera");
         cam.SetTag("MainCamera");
-        cam.AddComponent<eng::Camera>();
-        eng::SceneObject& chores = world.scene.CreateObject("ChoreSets");
-        UIHandler& ui = BuildGameplayHud(world.scene);
-        hud = ui.mGameUI.Get();
-
-        eng::SceneObject& gmObject = world.scene.CreateObject("GameManager");
-        gm = &gmObject.AddComponent<GameManager>();
-        gm->ChoreSystemParents = CreateChoreHolders(rotation, world.scene, &chores.transform());
-        gm->tr_ChoreSetsParent = &chores;
-        ChoreManager::Instance()->ChoreOrder = kOrder;
+        refs.MainCamera = &cam.AddComponent<eng::Camera>();
+        refs.tr_ChoreSetsParent = &world.scene.CreateObject("ChoreSets");
+        panel = home::BuildHomeCanvas(world.scene).panel;
+        refs.homePanel = panel;
+        gm = &home::SetUpChoreLoop(world, rotation);
+        hud = UIHandler::_instance->mGameUI.Get();
     }
 
     FixtureChore* chore() const {

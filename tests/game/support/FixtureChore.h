@@ -10,7 +10,6 @@
 #include "game/chores/ChoreHost.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/fail/FailManager.h"
-#include "game/settings/RemoteVariables.h"
 
 class FixtureChore : public ChoreAbstractClass {
 public:
@@ -47,7 +46,7 @@ inline void RegisterFixtureChore(eng::Resources& resources, const std::string& n
 }
 
 // The flow's side of one chore: a holder of the fixture template, the HUD's progress, and
-// the start and unload steps GameManager takes, wired through ChoreHost.
+// the flow's answers to the failure watch (a retry reloads the chore, giving up unloads it).
 struct ChoreFlow {
     TestWorld t;
     ChoreParent& holder = t.Make("holder").AddComponent<ChoreParent>();
@@ -59,17 +58,17 @@ struct ChoreFlow {
         RegisterFixtureChore(t.world.resources, "FixtureChore");
         holder.ResourceTemplateName = "FixtureChore";
         holder.CurrentTask = task;
-        ChoreHost& host = *ChoreHost::Instance();
-        host.CurrentChoreParent = [this] { return &holder; };
-        host.SetProgress = [this](float p) { hudProgress.push_back(p); };
-        host.DisableSystemInput = [this] {
+        ChoreHost::Instance()->SetProgress += [this](float p) { hudProgress.push_back(p); };
+        FailManager& fail = *FailManager::Instance();
+        fail.ChoreFailed += [this] {
             if (holder.MyChore) holder.MyChore->InputActive = false;
         };
-        host.DisableAllSystem = [this] {
+        fail.RetryChosen += [this] {
             holder.UnloadChore();
             FailManager::Instance()->IsFailChecking = false;
+            holder.ResetChore();
         };
-        host.ExitChores = [this] {
+        fail.GaveUp += [this] {
             ++exits;
             holder.UnloadChore();
         };
@@ -77,21 +76,14 @@ struct ChoreFlow {
 
     FixtureChore* chore() const { return static_cast<FixtureChore*>(holder.MyChore.Get()); }
 
-    // Loads and starts the chore as the flow does, arming the failure watch.
+    // Loads and starts the chore as the flow does, arming the failure watch. hudProgress
+    // then holds what the chore reports, not the HUD's reset to 0 at the start.
     void Start() {
         holder.InitializeChore([this] {
-            ChoreAbstractClass& c = *holder.MyChore;
-            ChoreParentAbstract::IsFromReset = false;
-            c.LoadAndSetCam();
-            c.SetUpgradedItem();
             FailManager& fail = *FailManager::Instance();
-            fail.CurrentFailType = c.FailType;
-            fail.CurrentFailTimer = RemoteVariables::Instance()->FailStateTimer;
-            fail.CurrentFailNumberOfMistakes = c.FailNumberOfMistakes;
-            fail.CurrentWrongZonePercent(0.0f);
-            c.StartGame();
-            fail.InitializeFailCheck();
-            c.InputActive = true;
+            holder.StartLoadedChore(
+                /*retry=*/false, [&fail] { fail.CurrentWrongZonePercent(0.0f); }, [&fail] { fail.InitializeFailCheck(); });
         });
+        hudProgress.clear();
     }
 };
