@@ -2,6 +2,8 @@
 // destroyed. Hold these across frames instead of raw pointers.
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -11,8 +13,10 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const T* object) : id_(object ? object->Id() : ObjectId{}) {}
+    // From a const pointer only as a Ref<const T>: a handle never hands back more than it was given.
+    Ref(T* object) : id_(object ? object->Id() : ObjectId{}) {}
     template <class U>
+        requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The target, or null when it was destroyed (or never set).

@@ -20,7 +20,7 @@
 
 namespace {
 
-void After(const UI_Gameplay& hud, float seconds, void (UI_Gameplay::*step)()) {
+void After(UI_Gameplay& hud, float seconds, void (UI_Gameplay::*step)()) {
     const eng::Ref<UI_Gameplay> self(&hud);
     VelvaneLib::EProz::INSTANCE()->WaitAndCall(seconds, [self, step] {
         if (UI_Gameplay* h = self.Get()) (h->*step)();

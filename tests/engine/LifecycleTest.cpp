@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "TestWorld.h"
@@ -117,6 +118,22 @@ TEST(Lifecycle, RefReadsNullOnceItsTargetIsDestroyed) {
     auto& again = t.Make("b");
     EXPECT_FALSE(objRef);
     EXPECT_EQ(eng::Ref<eng::SceneObject>(&again)->name(), "b");
+}
+
+// A handle made from a const pointer is a Ref<const T> and hands back only a const pointer.
+static_assert(!std::is_constructible_v<eng::Ref<eng::SceneObject>, const eng::SceneObject*>);
+static_assert(!std::is_constructible_v<eng::Ref<eng::SceneObject>, eng::Ref<const eng::SceneObject>>);
+static_assert(std::is_same_v<decltype(eng::Ref<const eng::SceneObject>().Get()), const eng::SceneObject*>);
+
+TEST(Lifecycle, AConstRefReadsItsTargetAndNullAfter) {
+    TestWorld t;
+    const eng::SceneObject& obj = t.Make("a");
+    const eng::Ref<const eng::SceneObject> ref(&obj);
+    const eng::Ref<const eng::SceneObject> widened(eng::Ref<eng::SceneObject>(&t.Make("b")));
+    EXPECT_EQ(ref->name(), "a");
+    EXPECT_EQ(widened->name(), "b");
+    t.scene().Destroy(const_cast<eng::SceneObject&>(obj));
+    EXPECT_FALSE(ref);
 }
 
 TEST(Lifecycle, DestroyingOneComponentKeepsTheRest) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/cameras/camCarpet.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/cameras/camEffect.h"
 #include "support/FixtureChore.h"
 
@@ -33,6 +34,24 @@ TEST(CameraFollow, TheIntroHoldsInputFromTheFirstZoomStepUntilItEnds) {
     EXPECT_EQ(camera.orthographicSize, 3.0f);
     EXPECT_TRUE(look.enabled());
     EXPECT_TRUE(f.chore()->InputActive);
+}
+
+TEST(CameraFollow, AToolListingNoRenderersHidesEveryRendererUnderItDuringTheIntro) {
+    TestWorld t;
+    eng::Camera& camera = t.Make("camera").AddComponent<eng::Camera>();
+    eng::SceneObject& tool = t.Make("tool");
+    tool.SetActive(false);
+    eng::MeshRenderer& body = tool.AddComponent<eng::MeshRenderer>();
+    eng::SceneObject& spare = t.Make("spare head", &tool.transform());
+    spare.SetActive(false);  // hidden ones too
+    eng::MeshRenderer& head = spare.AddComponent<eng::MeshRenderer>();
+    tool.AddComponent<camEffect>().cam = &camera;
+    tool.SetActive(true);
+    EXPECT_FALSE(body.enabled());
+    EXPECT_FALSE(head.enabled());
+    t.Seconds(camEffect::kZoomDelay + camEffect::kZoomSeconds + 0.1f);
+    EXPECT_TRUE(body.enabled());
+    EXPECT_TRUE(head.enabled());
 }
 
 TEST(CameraFollow, TheCameraCatchesUpWithAStillToolAndStays) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/SavedKeys.h"
+#include "game/cameras/camEffect.h"
 #include "support/FixtureChore.h"
 
 TEST(ChoreContract, PlayedLayoutsReadWhatCanBeReadOfTheText) {
@@ -132,4 +133,33 @@ TEST(ChoreContract, TheUpgradedToolShowsOnlyWhenAvailableWonAndSelected) {
         EXPECT_EQ(chore.myUpgradedItem->activeSelf(), upgraded) << mask;
         EXPECT_EQ(chore.myDefaultItem->activeSelf(), !upgraded) << mask;
     }
+}
+
+// What a chore needs to know comes from its holder with the copy, not from a global.
+TEST(ChoreContract, TheHolderHandsEachCopyItsKindToolChoiceAndCamera) {
+    TestWorld t;
+    t.world.resources.Register("WithTool", [](eng::SceneObject& root) {
+        eng::SceneObject& choreObject = root.scene().CreateObject("Chore", &root.transform());
+        choreObject.SetActive(false);
+        choreObject.AddComponent<FixtureChore>();
+        eng::SceneObject& tool = root.scene().CreateObject("Tool", &choreObject.transform());
+        tool.AddComponent<camEffect>();
+    });
+    eng::SceneObject& stage = t.Make("ChoreSets");
+    ChoreParent& holder = t.Make("holder").AddComponent<ChoreParent>();
+    holder.ResourceTemplateName = "WithTool";
+    holder.CurrentTask = CHORES_TASK::IRONING;
+    holder.tr_ChoreSetsParent = &stage;
+    holder.MainCamera = &t.Make("chore camera").AddComponent<eng::Camera>();
+    holder.IsNewToolSelected = true;
+    holder.InitializeChore(nullptr);
+
+    ASSERT_NE(holder.MyChore, nullptr);
+    EXPECT_EQ(holder.mySystem->transform().parent(), &stage.transform());
+    EXPECT_EQ(holder.MyChore->PlayedTask, CHORES_TASK::IRONING);
+    EXPECT_TRUE(holder.MyChore->IsNewToolSelected);
+    const camEffect* follow = holder.mySystem->GetComponentInChildren<camEffect>(true);
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->cam, holder.MainCamera);
+    EXPECT_EQ(follow->heldChore.Get(), holder.MyChore.Get());
 }

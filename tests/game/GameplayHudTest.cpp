@@ -2,10 +2,14 @@
 // per chore, what a skip books and when it counts as one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAds.h"
 #include "game/SavedKeys.h"
 #include "game/popups/PopupManager.h"
+#include "engine/platform/Platform.h"
+#include "game/haptics/HapticTouchManager.h"
 #include "game/support/ChoreLoop.h"
 
 namespace {
@@ -124,3 +128,18 @@ TEST_F(GameplayHudTest, TheElfFillsTheBarAndCompletesTheChore) {
 }
 
 }  // namespace
+
+// The coins lighting and the appreciation word tick only through the player's setting.
+TEST_F(GameplayHudTest, TheHudTicksOnlyWithHapticsOn) {
+    auto& haptics = static_cast<eng::FakeHaptics&>(*eng::Platform::Get().haptics);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "haptics on" : "haptics off");
+        HapticTouchManager::haptic = on;
+        haptics.played.clear();
+        loop.PlayCurrentChore();
+        loop.Seconds(3.0f);  // the move to the next chore
+        const auto successes = std::count(haptics.played.begin(), haptics.played.end(), eng::HapticPattern::Success);
+        EXPECT_EQ(successes, on ? 3 : 0) << "two coins and the word";
+    }
+    HapticTouchManager::haptic = true;
+}
