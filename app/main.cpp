@@ -22,7 +22,6 @@
 #include "game/haptics/HapticTouchManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/sound/SoundManager.h"
-#include "game/utility/DataManager.h"
 
 namespace {
 
@@ -96,7 +95,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
     eng::World world(eng::WorldConfig{options.seed, eng::OpenPrefsFile(dataDir / eng::kPrefsFileName), nullptr});
-    DataManager::Use(&world.prefs());
     eng::InstallDesktopPlatform(world, {dataDir, SCRUBBO_ASSETS_DIR, options.ads, std::nullopt});
     eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
     eng::CreateAdOverlay(world);

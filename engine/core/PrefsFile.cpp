@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/CivilTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/SqlitePrefsBackend.h"
 
@@ -26,16 +27,9 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 
 // "20261223-141500", in UTC so the name does not depend on the machine's time zone.
 std::string TimestampNow() {
-    using namespace std::chrono;
-    const auto now = floor<seconds>(system_clock::now());
-    const auto day = floor<days>(now);
-    const year_month_day date{day};
-    const hh_mm_ss time{now - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
+    const CivilTime t = SplitUtc(std::chrono::system_clock::now());
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return text;
 }
 

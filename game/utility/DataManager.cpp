@@ -7,10 +7,10 @@
 #include <limits>
 #include <memory>
 
-namespace {
+#include "engine/core/CivilTime.h"
+#include "engine/core/World.h"
 
-eng::Prefs* usedStore = nullptr;
-std::function<DataManager::Clock::time_point()> nowSource;
+namespace {
 
 template <class Number>
 void SetNumber(std::string_view key, Number value) {
@@ -28,27 +28,17 @@ Number GetNumber(std::string_view key, Number defaultValue) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size() ? value : defaultValue;
 }
 
-// The number in text[at, at + digits), which must be all decimal digits.
-std::optional<int> Digits(std::string_view text, size_t at, size_t digits) {
-    int value = 0;
-    for (const char c : text.substr(at, digits)) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 }  // namespace
 
-void DataManager::Use(eng::Prefs* store) { usedStore = store; }
-
 eng::Prefs& DataManager::Store() {
-    if (usedStore) return *usedStore;
+    if (eng::World::HasCurrent()) return eng::World::Current().prefs();
     static const std::unique_ptr<eng::Prefs> fallback = eng::Prefs::InMemory();
     return *fallback;
 }
 
-void DataManager::UseClock(std::function<Clock::time_point()> now) { nowSource = std::move(now); }
+DataManager::Clock::time_point DataManager::Now() {
+    return eng::World::HasCurrent() ? eng::World::Current().clock().NowUtc() : Clock::now();
+}
 
 int32_t DataManager::GetInt(std::string_view key, int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
 void DataManager::SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
@@ -72,7 +62,7 @@ void DataManager::SetLong(std::string_view key, int64_t value) { SetNumber(key, 
 void DataManager::SetDate(std::string_view key, Clock::time_point date) { SetString(key, DateTimeToString(date)); }
 
 DataManager::Clock::time_point DataManager::GetDate(std::string_view key) {
-    return GetDate(key, nowSource ? nowSource() : Clock::now());
+    return GetDate(key, Now());
 }
 
 DataManager::Clock::time_point DataManager::GetDate(std::string_view key, Clock::time_point defaultValue) {
@@ -81,37 +71,21 @@ DataManager::Clock::time_point DataManager::GetDate(std::string_view key, Clock:
 }
 
 std::string DataManager::DateTimeToString(Clock::time_point date) {
-    using namespace std::chrono;
-    const auto second = floor<seconds>(date);
-    const auto day = floor<days>(second);
-    const year_month_day ymd{day};
-    const hh_mm_ss time{second - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    const eng::CivilTime t = eng::SplitUtc(date);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute, t.second);
     return text;
 }
 
 std::optional<DataManager::Clock::time_point> DataManager::StringToDateTime(std::string_view text) {
-    using namespace std::chrono;
     // MM/dd/yyyy HH:mm:ss
     if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
         return std::nullopt;
     }
-    const auto month = Digits(text, 0, 2), day = Digits(text, 3, 2), year = Digits(text, 6, 4);
-    const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
+    const auto month = eng::ReadDigits(text, 0, 2), day = eng::ReadDigits(text, 3, 2), year = eng::ReadDigits(text, 6, 4);
+    const auto hour = eng::ReadDigits(text, 11, 2), minute = eng::ReadDigits(text, 14, 2), second = eng::ReadDigits(text, 17, 2);
     if (!month || !day || !year || !hour || !minute || !second) return std::nullopt;
-    const year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
-                              std::chrono::day(static_cast<unsigned>(*day))};
-    if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-    const sys_seconds parsed = sys_days(date) + hours(*hour) + minutes(*minute) + seconds(*second);
-    // The clock counts finer than seconds, so it spans only some centuries around 1970.
-    if (parsed < time_point_cast<seconds>(Clock::time_point::min()) ||
-        parsed > time_point_cast<seconds>(Clock::time_point::max())) {
-        return std::nullopt;
-    }
-    return Clock::time_point(parsed);
+    return eng::JoinUtc({*year, *month, *day, *hour, *minute, *second, 0});
 }
 
 void DataManager::DeleteAllData() { Store().DeleteAll(); }

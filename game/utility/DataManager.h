@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +19,11 @@ public:
     static constexpr char SPLIT_CHAR = '#';
     static constexpr std::string_view SPLIT_STRING = "#";
 
-    // The store every call goes to; the world hands it over at start-up. Until then (or after
-    // Use(nullptr)) calls go to a store of DataManager's own that lives in memory.
-    static void Use(eng::Prefs* store);
+    // The running world's store, so there is one route into it; with no world running, a
+    // store of DataManager's own that lives in memory.
     static eng::Prefs& Store();
-    // Where GetDate(key) takes "now" from; an empty function means the system clock.
-    static void UseClock(std::function<Clock::time_point()> now);
+    // "Now" for GetDate(key): the running world's clock (UTC), or the system clock.
+    static Clock::time_point Now();
 
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static void SetInt(std::string_view key, int32_t value);

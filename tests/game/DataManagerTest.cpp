@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/World.h"
 #include "game/utility/DataManager.h"
 #include "game/utility/DataManagerExtension.h"
 
@@ -17,19 +18,12 @@ Clock::time_point At(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
     return sys_days(year(y) / month(m) / day(d)) + hours(hh) + minutes(mm) + seconds(ss);
 }
 
+// DataManager reads the running world's store and clock.
 class DataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DataManager::Use(store.get());
-        DataManager::UseClock([this] { return now; });
-    }
-    void TearDown() override {
-        DataManager::Use(nullptr);
-        DataManager::UseClock({});
-    }
-
-    std::unique_ptr<eng::Prefs> store = eng::Prefs::InMemory();
     Clock::time_point now = At(2026, 12, 23, 14, 15, 0);
+    eng::World world{eng::WorldConfig{1, eng::Prefs::InMemory(), std::make_unique<eng::FakeClock>(now)}};
+    eng::Prefs* store = &world.prefs();
 };
 
 TEST_F(DataManagerTest, SharesKeysWithTheStore) {
@@ -181,8 +175,8 @@ TEST_F(DataManagerTest, ObjectsRoundTripThroughTheirText) {
     EXPECT_FALSE(DataManager::GetObject<Outfit>("outfit").has_value());
 }
 
-TEST(DataManager, WorksBeforeAStoreIsGiven) {
-    DataManager::Use(nullptr);
+TEST(DataManager, WorksWithNoWorldRunning) {
+    ASSERT_FALSE(eng::World::HasCurrent());
     DataManager::SetLong("early", 5);
     EXPECT_EQ(DataManager::GetLong("early"), 5);
     DataManager::DeleteAllData();
