@@ -4,6 +4,7 @@
 #include "content/hud/HudWidgets.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

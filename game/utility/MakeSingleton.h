@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "engine/core/Scene.h"
+
+// The running world's scene. Out of line, so this header (and every manager's) does without
+// the world's header and everything it brings.
+eng::Scene& SingletonScene();
 
 template <class T>
 class MakeSingleton : public eng::Component {
@@ -24,7 +28,7 @@ public:
     // makes an empty object carrying a new T.
     static T* Instance() {
         if (T* cached = instance.Get()) return cached;
-        eng::Scene& scene = eng::World::Current().scene;
+        eng::Scene& scene = SingletonScene();
         std::vector<T*> found = scene.FindObjectsOfType<T>();
         if (!found.empty()) {
             instance = found.front();
