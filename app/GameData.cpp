@@ -2,10 +2,12 @@
 
 #include "content/CameraViews.h"
 #include "content/chores/ChoreTemplates.h"
+#include "content/privacy/PrivacyNoticePanel.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/platform/Platform.h"
 #include "game/localisation/LanguageFiles.h"
 #include "game/localisation/LocalizationManager.h"
+#include "game/publisher/PublisherCore.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/settings/RemoteVariablesJson.h"
 #include "game/utility/DataFile.h"
@@ -28,6 +30,8 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
     world.scene.DontDestroyOnLoad(settings.sceneObject());
     if (std::string error = LoadRemoteVariablesFile(data / "remote_variables.json", settings); !error.empty()) return error;
     ApplyRemoteSettings(settings, *eng::Platform::Of(world).publisher);
+    RegisterPrivacyNoticePanel(world.resources);
+    StartPublisherCore(world);
 
     // The texts live for the whole run too. A table line that cannot be read, or a table that
     // is missing, is said in the log and the game plays on with English standing in for it.

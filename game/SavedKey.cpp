@@ -1,5 +1,6 @@
 #include "game/SavedKey.h"
 
+#include <charconv>
 #include <type_traits>
 
 #include "engine/core/World.h"
@@ -63,3 +64,20 @@ void CyclicIndexKey::Set(int32_t value, int32_t count) const { Store().SetInt(ke
 void AppendKeySuffix(std::string& key, CHORES_TASK task) { key += ChoreTaskName(task); }
 void AppendKeySuffix(std::string& key, std::string_view name) { key += name; }
 void AppendKeySuffix(std::string& key, int index) { key += std::to_string(index); }
+
+std::optional<int64_t> WideIntKey::Get() const {
+    if (!Store().HasKey(key_)) return std::nullopt;
+    const std::string text = Store().GetString(key_);
+    if (text.empty()) {
+        // Not a text. An int reads the same whatever the default; anything else does not.
+        const int32_t value = Store().GetInt(key_, 0);
+        if (value == Store().GetInt(key_, 1)) return value;
+        return std::nullopt;
+    }
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+void WideIntKey::Set(int64_t value) const { Store().SetString(key_, std::to_string(value)); }
+bool WideIntKey::HasKey() const { return Store().HasKey(key_); }

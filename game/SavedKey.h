@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,4 +93,19 @@ public:
 private:
     std::string prefix_;
     T default_;
+};
+
+// A 64-bit whole number kept as its decimal text, for what outgrows the store's 32-bit ints
+// (Unix seconds past 2038). An int the store holds under the key reads as itself; a text that
+// is not wholly such a number reads as absent.
+class WideIntKey {
+public:
+    explicit WideIntKey(std::string key) : key_(std::move(key)) {}
+    const std::string& Key() const { return key_; }
+    std::optional<int64_t> Get() const;
+    void Set(int64_t value) const;
+    bool HasKey() const;
+
+private:
+    std::string key_;
 };

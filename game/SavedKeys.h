@@ -115,7 +115,7 @@ struct SavedKeys {
 
     // Publisher services.
     static inline const KeyFamily<int32_t, std::string_view> TwPrivacyPolicyViewed{"tw_PrivacyPolicyViewed_", 0};
-    static inline const Int TwMaxSdkInitialized{"tw_MaxSdkInitialized", 0};  // Unix seconds; absent until then
+    static inline const WideIntKey TwMaxSdkInitialized{"tw_MaxSdkInitialized"};  // Unix seconds; absent until then
 
     // Forgets every entry: the game behaves as on its first launch.
     static void DeleteAll();
