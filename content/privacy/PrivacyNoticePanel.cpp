@@ -58,9 +58,10 @@ void Build(eng::SceneObject& root) {
     eng::SceneObject& header = Element("Header", card, {0.5f, 1.0f}, {0, -230}, {820, 130});
     ui._headerText = &Words(header, 66, kInk);
     ui._headerText->wrap = false;
-    eng::SceneObject& description = Element("Description", card, {0.5f, 1.0f}, {0, -380}, {800, 420});
+    eng::SceneObject& description = Element("Description", card, {0.5f, 1.0f}, {0, -390}, {800, 400});
     ui._descriptionText = &Words(description, 44, kInk);
     ui._descriptionText->lineSpacing = 1.15f;
+    ui._descriptionText->alignment = eng::UiAlign::Top;
 
     eng::Button& view = PanelButton(card, "ViewPolicyButton", {0, 280}, kLinkBack, ui,
                                     &PrivacyPolicyUpdateUI::OnViewPolicyButtonClicked);

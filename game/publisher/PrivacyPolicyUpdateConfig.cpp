@@ -97,7 +97,9 @@ PrivacyPolicyRead ReadPrivacyPolicyUpdateConfig(std::string_view text) {
     try {
         return {Read(json::parse(text)), {}};
     } catch (const json::parse_error& e) {
-        return {std::nullopt, DataFileError(kRecord, "", JsonParseProblem(e.what()))};
+        // By position only: the parser's message quotes the text it stopped at, which here
+        // comes from outside and may be long or not even UTF-8.
+        return {std::nullopt, DataFileError(kRecord, "", "is not JSON (stopped at byte " + std::to_string(e.byte) + ")")};
     } catch (const DataFileProblem& p) {
         return {std::nullopt, DataFileError(kRecord, p.entry, p.problem)};
     }
