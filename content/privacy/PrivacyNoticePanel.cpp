@@ -49,7 +49,7 @@ void Build(eng::SceneObject& root) {
     dim.color = kDim;
     auto& ui = root.AddComponent<PrivacyPolicyUpdateUI>();
 
-    eng::SceneObject& card = Element("Card", root, {0.5f, 0.5f}, {0, 0}, {920, 1240});
+    eng::SceneObject& card = Element("Card", root, {0.5f, 0.5f}, {0, 0}, {920, 1320});
     hud::Panel(card, kCard);
     eng::Image& badge = hud::Picture("Badge", card, {0.5f, 1.0f}, {0, -60}, {150, 150}, eng::Sprites::Circle());
     badge.color = kBadge;
@@ -58,7 +58,7 @@ void Build(eng::SceneObject& root) {
     eng::SceneObject& header = Element("Header", card, {0.5f, 1.0f}, {0, -230}, {820, 130});
     ui._headerText = &Words(header, 66, kInk);
     ui._headerText->wrap = false;
-    eng::SceneObject& description = Element("Description", card, {0.5f, 1.0f}, {0, -390}, {800, 400});
+    eng::SceneObject& description = Element("Description", card, {0.5f, 1.0f}, {0, -390}, {800, 460});
     ui._descriptionText = &Words(description, 44, kInk);
     ui._descriptionText->lineSpacing = 1.15f;
     ui._descriptionText->alignment = eng::UiAlign::Top;
