@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/BuildVersion.h"
 #include "engine/platform/PublisherServices.h"
