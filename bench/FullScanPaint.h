@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,14 @@
 
 class FullScanPainter {
 public:
-    FullScanPainter(eng::MeshPtr mesh, const DirtRule& rule)
-        : mesh_(std::move(mesh)), rule_(rule), vertCount_(VertCount(rule_, mesh_->vertexCount())), vColors_(mesh_->colors) {}
+    // `reach`: one flag per vertex, those that count toward progress; empty: all of them.
+    FullScanPainter(eng::MeshPtr mesh, const DirtRule& rule, std::vector<uint8_t> reach = {})
+        : mesh_(std::move(mesh)), rule_(rule), reach_(std::move(reach)), vColors_(mesh_->colors) {
+        const auto counting = reach_.empty() ? mesh_->vertexCount()
+                                             : static_cast<int>(std::count_if(reach_.begin(), reach_.end(),
+                                                                              [](uint8_t r) { return r != 0; }));
+        vertCount_ = VertCount(rule_, counting);
+    }
 
     PaintPass PaintVerts(const glm::mat4& modelToWorld, const eng::Bounds& brushWorld) {
         vColors_ = mesh_->colors;
@@ -22,12 +29,13 @@ public:
         for (size_t i = 0; i < mesh_->positions.size(); ++i) {
             if (!brushWorld.Contains(VertexToWorld(modelToWorld, mesh_->positions[i]))) continue;
             const glm::vec4 before = vColors_[i];
-            const std::optional<float> red = StepDirt(before.r, rule_.step);
+            const std::optional<float> red = RubDirt(before.r, rule_);
             if (red) vColors_[i] = {*red, *red, *red, 1.0f};
             pass.changed = pass.changed || vColors_[i] != before;
             // Each vertex inside overrides the last one's sound and spray decision.
             pass.lastInside = red ? PaintPass::Last::Rubbed : PaintPass::Last::AlreadyClean;
-            pass.hapticTick = pass.hapticTick || vColors_[i].r < DirtRules::kStillDirty;
+            const float felt = rule_.tick == DirtRule::Tick::BeforeStep ? before.r : vColors_[i].r;
+            pass.hapticTick = pass.hapticTick || felt < DirtRules::kStillDirty;
         }
         mesh_->colors = vColors_;
         mesh_->ColorsChanged();
@@ -35,15 +43,18 @@ public:
     }
 
     int cleanCount() const {
-        return static_cast<int>(std::count_if(vColors_.begin(), vColors_.end(),
-                                               [this](const glm::vec4& c) { return c.r > rule_.cleanAbove; }));
+        int clean = 0;
+        for (size_t i = 0; i < vColors_.size(); ++i)
+            clean += (reach_.empty() || reach_[i] != 0) && vColors_[i].r > rule_.cleanAbove ? 1 : 0;
+        return clean;
     }
-    float CheckProgress() const { return DirtProgress(cleanCount(), vertCount_); }
+    float CheckProgress() const { return DirtProgress(cleanCount(), vertCount_, rule_.fullAbove); }
     int vertCount() const { return vertCount_; }
 
 private:
     eng::MeshPtr mesh_;
     DirtRule rule_;
-    int vertCount_;
+    std::vector<uint8_t> reach_;
+    int vertCount_ = 0;
     std::vector<glm::vec4> vColors_;
 };

@@ -1,39 +1,23 @@
-// StandInChore: what a chore kind plays until its own mini-game is built: a dirty panel in
-// front of the camera that the finger wipes clean, reporting the clean share as progress.
-// It keeps every rotation kind playable from start to finish. A kind with a new tool in the XP
-// cupboard frames its panel in gold once that tool is won and chosen.
+// The stand-in chore's template: a dirty panel framed in old wood (or, with the new tool,
+// gold) in front of the camera, with the brush volume that wipes it. Kinds whose own
+// mini-game is still to come play it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/render/MeshRenderer.h"
-#include "game/chores/ChoreAbstractClass.h"
+#include "game/chores/standin/StandInChore.h"
 
 namespace eng {
 class Resources;
 class SceneObject;
-}
-
-class StandInChore : public ChoreAbstractClass {
-public:
-    eng::Ref<eng::MeshRenderer> panel;
-
-    void OnEnable() override { Initialize(); }
-    void Update() override;
-
-    void EndGame() override;
-    void SetProgress(float progress) override { ForwardProgress(progress); }
-    void Initialize() override;
-    void SetUpgradedItem() override;
-    void StartGame() override;
-    void CleanAll() override;
-};
+}  // namespace eng
 
 namespace content {
 
 // The stand-in's template: the dirty panel with the chore on a hidden child.
 void BuildStandInChore(eng::SceneObject& root);
+
 // Registers a stand-in chore under each of these template names that has no template yet.
 void RegisterStandInChores(eng::Resources& resources, const std::vector<std::string>& templateNames);
 

@@ -1,11 +1,9 @@
 #include "content/sandbox/Sandbox.h"
 
-#include "content/common/VertexRub.h"
-
 #include <string>
 
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/Physics.h"
+#include "content/chores/PaintChoreParts.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/chores/paint/FingerPainter.h"
+#include "game/chores/paint/addColor.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/localisation/LocalizationUIText.h"
 
@@ -26,49 +26,54 @@ namespace {
 
 constexpr glm::vec4 kDirt{0.42f, 0.30f, 0.16f, 1.0f};
 constexpr glm::vec4 kClean{0.55f, 0.80f, 1.0f, 1.0f};
-constexpr float kBrushRadius = 0.22f;  // local units of the ball
-constexpr float kRubPerSecond = 6.0f;  // how fast dirt comes off under the brush
+constexpr float kBrushSize = 0.44f;  // local units of the ball
+// A few passes under the brush rub a spot clean; every vertex the finger can reach counts.
+constexpr DirtRule kRub{.step = 40, .cleanAbove = 0.99f};
 
 // Rubs the ball under the finger clean and shows how much of it is clean.
-class Rubber : public eng::Component {
+class Rubber : public eng::Component, FingerPaintHooks {
 public:
     eng::Ref<eng::MeshRenderer> ball;
+    eng::Ref<eng::MeshRenderer> detect;  // the brush volume
     eng::Ref<eng::Text> label;
     eng::Ref<eng::ParticleSystem> sparkle;
 
-    void Start() override { ShowProgress(); }
+    void Start() override {
+        home_ = detect ? detect->transform().position() : glm::vec3(0.0f);
+        painter_.Begin(world(), ball ? ball->mesh : nullptr);
+        ShowProgress(0.0f);
+    }
 
     void Update() override {
-        const eng::Input& in = world().input;
-        eng::Camera* cam = eng::Camera::main();
         sinceSparkle_ += world().time.deltaTime;
-        if (!in.pointerHeld() || !cam || !ball) return;
-        eng::RaycastHit hit;
-        if (!eng::Physics::Raycast(cam->ScreenPointToRay(in.pointerPosition()), 100.0f, eng::Physics::kAllLayers, &hit))
-            return;
-        if (hit.sceneObject != &ball->sceneObject()) return;
-        content::RubVertices(*ball->mesh, ball->transform().InverseTransformPoint(hit.point), kBrushRadius,
-                             kRubPerSecond * world().time.deltaTime);
+        painter_.Update(world(), true, {.camera = eng::Camera::main(), .model = ball.Get(), .detect = detect.Get(), .home = home_},
+                        *this);
+    }
+
+    void Reset() {
+        if (ball)
+            if (auto* paint = ball->sceneObject().GetComponent<addColor>()) paint->paintBlack();
+        ShowProgress(painter_.CheckProgress());
+    }
+
+private:
+    void OnPass(const PaintPass&, const eng::RaycastHit& hit) override {
         if (sparkle && sinceSparkle_ >= 1.0f) {  // one sparkle a second at most
             sparkle->transform().SetPosition(hit.point);
             sparkle->Play();
             sinceSparkle_ = 0.0f;
         }
-        ShowProgress();
     }
+    void OnProgress(float progress) override { ShowProgress(progress); }
 
-    void Reset() {
-        content::SetAllDirt(*ball->mesh, 0.0f);
-        ShowProgress();
-    }
-
-private:
-    void ShowProgress() {
-        if (!label || !ball) return;
-        const int percent = static_cast<int>(100.0f * content::CleanFraction(*ball->mesh));
+    void ShowProgress(float progress) {
+        if (!label) return;
+        const int percent = static_cast<int>(100.0f * progress);
         label->text = LocalizationManager::Instance()->GetText("clean_x_percent", std::to_string(percent));
     }
 
+    FingerPainter painter_{kRub, {}};
+    glm::vec3 home_{0.0f};
     float sinceSparkle_ = 1.0f;
 };
 
@@ -90,14 +95,11 @@ void Build(eng::World& w) {
 
     // Dirt lives in the vertex colours' red channel: 0 dirty, 1 clean; the two textures are
     // the dirty and the clean look, blended by it.
-    eng::MeshPtr mesh = eng::Primitives::IcoSphere(1.0f, 5);
-    content::SetAllDirt(*mesh, 0.0f);
-    auto material = eng::Material::Make();
-    material->SetTexture("_TexA", eng::Texture::Make("dirt", 1, 1, kDirt));
-    material->SetTexture("_TexB", eng::Texture::Make("clean", 1, 1, kClean));
     auto& ballObj = scene.CreateObject("Ball");
-    auto& renderer = ballObj.AddComponent<eng::MeshRenderer>(mesh, material);
-    ballObj.AddComponent<eng::MeshCollider>().SetMesh(mesh);
+    auto& renderer = content::AddPaintedModel(ballObj, eng::Primitives::IcoSphere(1.0f, 5), kDirt, kClean);
+    // The brush rests below the ball, on the camera's side, until a finger brings it in.
+    auto& brushHome = scene.CreateObject("Brush");
+    auto& detect = content::AddBrushVolume(brushHome, {0.0f, -1.6f, -1.2f}, glm::vec3(kBrushSize));
 
     auto& sparkleObj = scene.CreateObject("Sparkle");
     auto& sparkle = sparkleObj.AddComponent<eng::ParticleSystem>();
@@ -138,6 +140,7 @@ void Build(eng::World& w) {
 
     auto& rubber = scene.CreateObject("Rubber").AddComponent<Rubber>();
     rubber.ball = &renderer;
+    rubber.detect = &detect;
     rubber.label = &title;
     rubber.sparkle = &sparkle;
     const eng::Ref<Rubber> rubberRef(&rubber);

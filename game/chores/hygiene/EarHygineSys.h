@@ -13,7 +13,12 @@ public:
     eng::Ref<eng::SceneObject> brush;  // the cotton bud
     eng::MeshPtr earMesh;
 
-    EarHygineSys() : FingerPaintChore({DirtRules::Ear, kBudLift, ToolTurn::UpAgainstNormal, true, kRubClip, true}) {}
+    EarHygineSys()
+        : FingerPaintChore({.rule = DirtRules::Ear,
+                            .toolLift = kBudLift,
+                            .turn = ToolTurn::UpAgainstNormal,
+                            .handHint = true,
+                            .loopClip = kRubClip}) {}
 
     eng::MeshRenderer* model() const override { return ear.Get(); }
     eng::SceneObject* tool() const override { return brush.Get(); }

@@ -8,12 +8,12 @@ void TheethCleanSys::OnEnable() {
     StartGame();
 }
 
-void TheethCleanSys::Contact() {
+void TheethCleanSys::OnPass(const PaintPass&, const eng::RaycastHit&) {
     if (soap && !soap->isPlaying()) soap->Play();
     Loop(true);
 }
 
-void TheethCleanSys::Idle() {
+void TheethCleanSys::WhileIdle() {
     // A resting brush makes no foam, as the car's sponge stops foaming when the finger lifts.
     if (soap) soap->Stop();
     Loop(false);

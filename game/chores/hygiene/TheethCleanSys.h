@@ -17,7 +17,10 @@ public:
     eng::MeshPtr teethMesh;
 
     TheethCleanSys()
-        : FingerPaintChore({DirtRules::Teeth, kBristleLift, ToolTurn::ForwardAlongNormal, false, kBrushClip, false}) {}
+        : FingerPaintChore({.rule = DirtRules::Teeth,
+                            .toolLift = kBristleLift,
+                            .turn = ToolTurn::ForwardAlongNormal,
+                            .loopClip = kBrushClip}) {}
 
     // The first time the chore is shown it starts itself, before the flow starts it again.
     void OnEnable() override;
@@ -28,8 +31,9 @@ public:
 
 protected:
     eng::MeshPtr& paintedMesh() override { return teethMesh; }
-    void Contact() override;
-    void Idle() override;
+    // Foam and the brushing loop every frame the brush is on the teeth; off when it is not.
+    void OnPass(const PaintPass& pass, const eng::RaycastHit& hit) override;
+    void WhileIdle() override;
 
 private:
     bool shownBefore_ = false;

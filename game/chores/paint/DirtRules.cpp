@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
-std::optional<float> StepDirt(float red, int step) {
+std::optional<float> StepDirt(float red, int step, int ceiling) {
     if (!(red < 1.0f)) return std::nullopt;
     const float level = std::clamp(red, 0.0f, 1.0f) * 255.0f;
-    const float next = level <= 170.0f ? std::clamp(level + static_cast<float>(step), 0.0f, 255.0f) : 255.0f;
+    const float next = level <= static_cast<float>(ceiling) ? std::clamp(level + static_cast<float>(step), 0.0f, 255.0f)
+                                                            : 255.0f;
     return std::clamp(next / 255.0f, 0.0f, 1.0f);
+}
+
+std::optional<float> RubDirt(float red, const DirtRule& rule) {
+    if (rule.stroke == DirtRule::Stroke::Stepped) return StepDirt(red, rule.step, rule.ceiling);
+    // Straight to white in one pass; a clean vertex is left alone, as a stepped pass leaves it.
+    return red < 1.0f ? std::optional<float>(1.0f) : std::nullopt;
 }
 
 int VertCount(const DirtRule& rule, int vertexCount) {
@@ -16,7 +23,8 @@ int VertCount(const DirtRule& rule, int vertexCount) {
     return vertexCount > 0 ? std::max(target, 1) : 0;
 }
 
-float DirtProgress(int cleanCount, int vertCount) {
+float DirtProgress(int cleanCount, int vertCount, float fullAbove) {
     if (vertCount == 0) return 0.0f;
-    return std::clamp(static_cast<float>(cleanCount) / static_cast<float>(vertCount), 0.0f, 1.0f);
+    const float progress = std::clamp(static_cast<float>(cleanCount) / static_cast<float>(vertCount), 0.0f, 1.0f);
+    return progress > fullAbove ? 1.0f : progress;
 }

@@ -19,9 +19,10 @@ PaintPass VertexPainter::PaintVerts(const glm::mat4& modelToWorld, const eng::Bo
         // The candidates are a superset: test each exactly as a scan of the whole mesh would.
         if (!brushWorld.Contains(VertexToWorld(modelToWorld, e.position))) return;
         glm::vec4& colour = colors[e.index];
-        const std::optional<float> red = StepDirt(colour.r, rule_.step);
+        const float redBefore = colour.r;
+        const std::optional<float> red = RubDirt(colour.r, rule_);
         if (red) {
-            if (!(colour.r > rule_.cleanAbove) && *red > rule_.cleanAbove) ++clean_;
+            if (Counts(e.index) && !(colour.r > rule_.cleanAbove) && *red > rule_.cleanAbove) ++clean_;
             const glm::vec4 rubbed{*red, *red, *red, 1.0f};
             pass.changed = pass.changed || rubbed != colour;
             colour = rubbed;
@@ -30,7 +31,8 @@ PaintPass VertexPainter::PaintVerts(const glm::mat4& modelToWorld, const eng::Bo
             last = e.index;
             pass.lastInside = red ? PaintPass::Last::Rubbed : PaintPass::Last::AlreadyClean;
         }
-        pass.hapticTick = pass.hapticTick || colour.r < DirtRules::kStillDirty;
+        const float felt = rule_.tick == DirtRule::Tick::BeforeStep ? redBefore : colour.r;
+        pass.hapticTick = pass.hapticTick || felt < DirtRules::kStillDirty;
     });
     if (pass.changed) {
         mesh_->ColorsChanged();
@@ -39,7 +41,7 @@ PaintPass VertexPainter::PaintVerts(const glm::mat4& modelToWorld, const eng::Bo
     return pass;
 }
 
-float VertexPainter::CheckProgress() { return DirtProgress(cleanCount(), vertCount()); }
+float VertexPainter::CheckProgress() { return DirtProgress(cleanCount(), vertCount(), rule_.fullAbove); }
 
 int VertexPainter::cleanCount() {
     SyncWithMesh();
@@ -51,18 +53,31 @@ int VertexPainter::vertCount() {
     return vertCount_;
 }
 
+void VertexPainter::SetReach(std::vector<uint8_t> reachable) {
+    SyncWithMesh();
+    // Flags for another shape of mesh say nothing about this one.
+    reach_ = reachable.size() == mesh_->positions.size() ? std::move(reachable) : std::vector<uint8_t>();
+    Recount();
+}
+
+void VertexPainter::Recount() {
+    const auto counting = static_cast<int>(reach_.empty() ? mesh_->positions.size()
+                                                          : std::count_if(reach_.begin(), reach_.end(), [](uint8_t r) { return r != 0; }));
+    vertCount_ = VertCount(rule_, counting);
+    clean_ = 0;
+    for (uint32_t i = 0; i < mesh_->colors.size() && i < mesh_->positions.size(); ++i)
+        clean_ += Counts(i) && mesh_->colors[i].r > rule_.cleanAbove ? 1 : 0;
+    colorsSeen_ = mesh_->colorVersion();
+}
+
 void VertexPainter::SyncWithMesh() {
     if (mesh_->geometryVersion() != geometrySeen_) {
         grid_.Build(mesh_->positions);
-        vertCount_ = VertCount(rule_, mesh_->vertexCount());
+        reach_.clear();
         geometrySeen_ = mesh_->geometryVersion();
+        Recount();
     }
-    if (mesh_->colorVersion() != colorsSeen_) {
-        const float cleanAbove = rule_.cleanAbove;
-        clean_ = static_cast<int>(std::count_if(mesh_->colors.begin(), mesh_->colors.end(),
-                                                [cleanAbove](const glm::vec4& c) { return c.r > cleanAbove; }));
-        colorsSeen_ = mesh_->colorVersion();
-    }
+    if (mesh_->colorVersion() != colorsSeen_) Recount();
 }
 
 eng::Bounds VertexPainter::LocalBox(const glm::mat4& modelToWorld, const eng::Bounds& brushWorld) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -26,16 +27,26 @@ public:
     // The share of vertCount that is clean, clamped to [0, 1], for SetProgress.
     float CheckProgress();
 
+    // Clean vertices among those that count, and the count that reads as 100 % (the rule's
+    // target over the vertices that count).
     int cleanCount();
     int vertCount();
 
+    // Which vertices count toward progress, one flag per vertex in mesh order: those a finger
+    // can reach. Empty (the start, or after the mesh changes shape): every vertex counts.
+    void SetReach(std::vector<uint8_t> reachable);
+    const std::vector<uint8_t>& reach() const { return reach_; }
+
 private:
+    bool Counts(uint32_t index) const { return reach_.empty() || reach_[index] != 0; }
+    void Recount();
     void SyncWithMesh();
     eng::Bounds LocalBox(const glm::mat4& modelToWorld, const eng::Bounds& brushWorld) const;
 
     eng::MeshPtr mesh_;
     DirtRule rule_;
     eng::VertexGrid grid_;
+    std::vector<uint8_t> reach_;
     int vertCount_ = 0;
     int clean_ = 0;
     uint64_t geometrySeen_ = 0;

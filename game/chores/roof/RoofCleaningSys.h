@@ -3,49 +3,35 @@
 // dirt the scrape loop plays and the spray flies off the wiper.
 #pragma once
 
-#include <optional>
-
-#include <glm/glm.hpp>
-
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/chores/ChoreAbstractClass.h"
-#include "game/chores/paint/VertexPainter.h"
+#include "game/chores/paint/FingerPaintChore.h"
 
-class RoofCleaningSys : public ChoreAbstractClass {
+class RoofCleaningSys : public FingerPaintChore {
 public:
     static constexpr int kScrapeClip = 22;
     static constexpr float kScrapeVolume = 0.5f;
     static constexpr float kSprayPerMetre = 50.0f;
 
-    eng::Ref<eng::Camera> myCam;          // unset: the main camera
-    eng::Ref<eng::MeshRenderer> Roof;     // the painted model
-    eng::Ref<eng::MeshRenderer> detect;   // the brush volume: its world box is what gets scraped
-    eng::Ref<eng::SceneObject> view;
+    eng::Ref<eng::MeshRenderer> Roof;  // the painted model
     eng::Ref<eng::SceneObject> wiper;
-    eng::Ref<eng::SceneObject> camSpot;   // where the camera stands for this chore
     eng::Ref<eng::ParticleSystem> particles;
-    glm::vec3 defPos{0.0f};  // taken from detect when the game starts
-    float Smooth = 12.0f;
-    float camFOV = 60.0f;
     eng::MeshPtr roofMesh;
     float count = 0.0f;  // clean vertices at the last progress pass
 
-    void Update() override;
+    RoofCleaningSys() : FingerPaintChore({.rule = DirtRules::Roof}) { camFOV = 60.0f; }
 
-    void Initialize() override {}
-    void StartGame() override;
-    void SetProgress(float progress) override { ForwardProgress(progress); }
-    void EndGame() override;
+    eng::MeshRenderer* model() const override { return Roof.Get(); }
+    eng::SceneObject* tool() const override { return wiper.Get(); }
 
-    void PaintVerts();
-    void CheckProgress();
-    int vertCount() { return painter_ ? painter_->vertCount() : 0; }
+protected:
+    eng::MeshPtr& paintedMesh() override { return roofMesh; }
+    // The last vertex inside the brush decides: scraping dirt sounds and sprays, a clean
+    // patch is quiet. Nothing scrapes while no finger is down, input is off or the chore ends.
+    void OnPass(const PaintPass& pass, const eng::RaycastHit& hit) override;
+    void OnProgress(float progress) override;
+    void WhileIdle() override { Scrape(false); }
+    void OnRelease() override { Scrape(false); }
 
 private:
     void Scrape(bool on);
-    eng::Camera* camera() const;
-
-    std::optional<VertexPainter> painter_;
 };

@@ -1,0 +1,85 @@
+#include "game/chores/paint/FingerPainter.h"
+
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiRaycast.h"
+#include "game/chores/paint/BrushFollow.h"
+#include "game/haptics/HapticTouchManager.h"
+
+void FingerPainter::Begin(const eng::World& world, eng::MeshPtr mesh) {
+    if (mesh)
+        painter_.emplace(std::move(mesh), rule_);
+    else
+        painter_.reset();
+    startFrame_ = world.time.frameCount;
+    stroke_ = false;
+    reachScreen_ = glm::vec2(0.0f);
+}
+
+void FingerPainter::Update(eng::World& world, bool inputOn, const PaintRig& rig, FingerPaintHooks& hooks) {
+    const eng::Input& in = world.input;
+    // A press in the frame play began went down before it; one on the UI is the UI's.
+    if (in.pointerDown())
+        stroke_ = world.time.frameCount > startFrame_ && !eng::IsPointerOverUi(world, in.pointerPosition());
+    const float f = FollowFraction(world.time.deltaTime, rig.smooth);
+    if (inputOn && in.pointerHeld() && stroke_) {
+        hooks.WhileHeld();
+        Rub(world, rig, hooks);
+    } else {
+        if (inputOn && rig.detect) FollowToward(rig.detect->transform(), rig.home, f);
+        hooks.WhileIdle();
+    }
+    if (in.pointerUp()) {
+        stroke_ = false;
+        hooks.OnRelease();
+    }
+}
+
+void FingerPainter::Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks) {
+    eng::Camera* cam = rig.camera;
+    if (!cam || !rig.detect) return;
+    MeasureReachIfDue(world, rig, hooks);
+    const glm::vec2 aim = world.input.pointerPosition() + hooks.AimOffset(*cam);
+    eng::RaycastHit hit;
+    // A touch that hits nothing leaves everything where it was.
+    if (!eng::Physics::Raycast(cam->ScreenPointToRay(aim), eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit))
+        return;
+    const float f = FollowFraction(world.time.deltaTime, rig.smooth);
+    FollowToward(rig.detect->transform(), hit.point, f);
+    if (rig.tool) {
+        eng::Transform& tool = rig.tool->transform();
+        FollowToward(tool, hit.point + pose_.lift * hit.normal, f);
+        switch (pose_.turn) {
+            case ToolPose::Turn::Keep: break;
+            case ToolPose::Turn::UpAgainstNormal: PointAxisAlong(tool, {0, 1, 0}, -hit.normal); break;
+            case ToolPose::Turn::UpAlongNormal: PointAxisAlong(tool, {0, 1, 0}, hit.normal); break;
+            case ToolPose::Turn::ForwardAlongNormal: PointAxisAlong(tool, {0, 0, 1}, hit.normal); break;
+        }
+    }
+    const std::optional<PaintPass> pass = PaintVerts(rig);
+    if (!pass) return;
+    hooks.OnPass(*pass, hit);
+    hooks.OnProgress(CheckProgress());
+}
+
+std::optional<PaintPass> FingerPainter::PaintVerts(const PaintRig& rig) {
+    if (!painter_ || !rig.model || !rig.detect) return std::nullopt;
+    const PaintPass pass = painter_->PaintVerts(rig.model->transform().localToWorld(), rig.detect->worldBounds());
+    if (pass.hapticTick) HapticTouchManager::MediumHapticTouch();
+    return pass;
+}
+
+float FingerPainter::CheckProgress() { return painter_ ? painter_->CheckProgress() : 0.0f; }
+
+void FingerPainter::MeasureReachIfDue(const eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks) {
+    const glm::vec2 screen(static_cast<float>(world.input.screenWidth), static_cast<float>(world.input.screenHeight));
+    if (!painter_ || !rig.model || screen == reachScreen_) return;
+    reachScreen_ = screen;
+    FingerReach reach(world, *rig.camera, *rig.model, hooks.AimOffset(*rig.camera));
+    hooks.MeasureReach(reach);
+    painter_->SetReach(reach.Take());
+}

@@ -1,0 +1,103 @@
+// FingerPainter: the one rubbing loop every finger-painting scene runs. Each frame a stroke
+// is down, a ray from the camera through the finger (or a point beside it) meets the scene;
+// the invisible brush volume and the visible tool chase that point, the vertices inside the
+// volume are rubbed one pass cleaner and the clean share is reported. With no stroke down the
+// volume drifts home. The owner tells it the parts each frame (PaintRig) and answers the
+// moments of the loop through FingerPaintHooks.
+//
+// A stroke is a press that went down after Begin, on the scene rather than on the UI: a
+// finger still down from the last chore, or pressing a button, rubs nothing. Only vertices a
+// finger can reach count toward progress (FingerReach); they are measured at the first
+// stroke, when the screen has settled (the HUD is up, the fade that holds touches is gone,
+// the camera has arrived), and again at a stroke after the screen changed size.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Mesh.h"
+#include "game/chores/paint/DirtRules.h"
+#include "game/chores/paint/FingerReach.h"
+#include "game/chores/paint/PaintPass.h"
+#include "game/chores/paint/VertexPainter.h"
+
+namespace eng {
+class Camera;
+class MeshRenderer;
+class SceneObject;
+class World;
+struct RaycastHit;
+}  // namespace eng
+
+// How the visible tool sits on the surface under the finger.
+struct ToolPose {
+    enum class Turn { Keep, UpAgainstNormal, UpAlongNormal, ForwardAlongNormal };
+    float lift = 0.0f;  // off the surface along its normal
+    Turn turn = Turn::Keep;
+};
+
+// The parts of this frame; any may be absent.
+struct PaintRig {
+    eng::Camera* camera = nullptr;
+    eng::MeshRenderer* model = nullptr;   // the painted model
+    eng::MeshRenderer* detect = nullptr;  // the brush volume: its world box is what gets rubbed
+    eng::SceneObject* tool = nullptr;
+    glm::vec3 home{0.0f};  // where the brush volume rests while no stroke is down
+    float smooth = 12.0f;  // follow speed: a frame closes clamp(frame time × smooth, 0, 1) of the gap
+};
+
+// The moments of the loop an owner gives its own behaviour to.
+class FingerPaintHooks {
+public:
+    // Where the tool aims: this many pixels from the finger.
+    virtual glm::vec2 AimOffset(const eng::Camera&) const { return glm::vec2(0.0f); }
+    // Each frame a stroke is down and input is on, before its ray is cast.
+    virtual void WhileHeld() {}
+    // What a pass does beyond painting: after each pass, with what it decided and where the
+    // ray met the scene (its haptic tick is already given).
+    virtual void OnPass(const PaintPass&, const eng::RaycastHit&) {}
+    // The progress after each pass.
+    virtual void OnProgress(float progress) = 0;
+    // Each frame nothing is rubbed: no stroke down, or input off.
+    virtual void WhileIdle() {}
+    // The frame the finger lifts, whether or not input is on.
+    virtual void OnRelease() {}
+    // Marks what a finger can reach; a model that moves by itself marks each pose it shows.
+    virtual void MeasureReach(FingerReach& reach) { reach.MarkFromHere(); }
+
+protected:
+    ~FingerPaintHooks() = default;
+};
+
+class FingerPainter {
+public:
+    FingerPainter(const DirtRule& rule, ToolPose pose) : rule_(rule), pose_(pose) {}
+
+    // Play starts on `mesh` (null: nothing to paint): strokes wait for a press from the next
+    // frame on, and reach is measured afresh.
+    void Begin(const eng::World& world, eng::MeshPtr mesh);
+    // One frame of the loop.
+    void Update(eng::World& world, bool inputOn, const PaintRig& rig, FingerPaintHooks& hooks);
+
+    // One painting pass of the brush volume over the model, with its haptic tick.
+    std::optional<PaintPass> PaintVerts(const PaintRig& rig);
+    // The progress of the painted mesh: the clean share of what counts.
+    float CheckProgress();
+
+    int cleanCount() { return painter_ ? painter_->cleanCount() : 0; }
+    int vertCount() { return painter_ ? painter_->vertCount() : 0; }
+    bool stroking() const { return stroke_; }
+
+private:
+    void Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);
+    void MeasureReachIfDue(const eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);
+
+    DirtRule rule_;
+    ToolPose pose_;
+    std::optional<VertexPainter> painter_;
+    int64_t startFrame_ = -1;
+    bool stroke_ = false;         // the finger down now started a stroke
+    glm::vec2 reachScreen_{0.0f};  // the screen size reach was measured for; zero: not yet
+};

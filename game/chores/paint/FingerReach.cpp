@@ -1,0 +1,49 @@
+#include "game/chores/paint/FingerReach.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiRaycast.h"
+#include "game/chores/paint/PaintPass.h"
+
+namespace {
+
+bool OnScreen(glm::vec2 p, glm::vec2 screen) { return p.x >= 0.0f && p.y >= 0.0f && p.x < screen.x && p.y < screen.y; }
+
+}  // namespace
+
+FingerReach::FingerReach(const eng::World& world, const eng::Camera& camera, const eng::MeshRenderer& model,
+                         glm::vec2 aimOffset)
+    : world_(world), camera_(camera), model_(model), aimOffset_(aimOffset) {
+    if (model_.mesh) reach_.assign(model_.mesh->positions.size(), 0);
+}
+
+void FingerReach::MarkFromHere() {
+    if (!model_.mesh) return;
+    const glm::mat4 localToWorld = model_.transform().localToWorld();
+    const std::vector<glm::vec3>& positions = model_.mesh->positions;
+    for (size_t i = 0; i < positions.size() && i < reach_.size(); ++i)
+        if (!reach_[i] && Reachable(localToWorld, positions[i])) reach_[i] = 1;
+}
+
+bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::vec3& local) const {
+    const glm::vec3 world = VertexToWorld(localToWorld, local);
+    const glm::vec3 screen = camera_.WorldToScreenPoint(world);
+    if (!(screen.z > camera_.nearClipPlane)) return false;  // behind the camera, or too close to see
+    const glm::vec2 pixel(screen);
+    const glm::vec2 finger = pixel - aimOffset_;
+    const glm::vec2 size = camera_.screenSize();
+    if (!OnScreen(pixel, size) || !OnScreen(finger, size)) return false;
+    // The UI claims a press before the scene sees it.
+    if (eng::IsPointerOverUi(world_, finger)) return false;
+    const eng::Ray ray = camera_.ScreenPointToRay(pixel);
+    eng::RaycastHit hit;
+    if (!eng::Physics::Raycast(ray, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit) ||
+        hit.sceneObject != &model_.sceneObject())
+        return false;
+    // The ray passes through the vertex: what it meets first must be the vertex's own spot,
+    // allowing for the cast's round-off, not a fold of the model in front of it.
+    const float along = glm::distance(ray.origin, world);
+    return hit.distance >= along - (1e-3f + 2e-3f * along);
+}
