@@ -5,7 +5,11 @@
 // scrub the object behind it.
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
+
+#include "engine/ui/UiMath.h"
 
 namespace eng {
 
@@ -25,5 +29,22 @@ struct UiHit {
 UiHit RaycastUi(const World& world, glm::vec2 screenPoint);
 // True when a raycast target is under the point (window pixels, origin bottom left).
 bool IsPointerOverUi(const World& world, glm::vec2 screenPoint);
+
+// Where on the window a press goes to the UI, gathered in one walk so that many points can be
+// asked cheaply: Contains answers as IsPointerOverUi would, for the UI as it was at Gather.
+class UiPressAreas {
+public:
+    void Gather(const World& world);
+    bool Contains(glm::vec2 screenPoint) const;
+
+private:
+    struct Area {
+        Affine2 fromScreen;  // window pixels to the element's own space
+        UiRect rect;         // in the element's own space
+        bool clipped = false;
+        UiRect clip;  // window pixels, when clipped
+    };
+    std::vector<Area> areas_;
+};
 
 }  // namespace eng

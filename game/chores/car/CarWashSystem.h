@@ -18,7 +18,7 @@ public:
     static constexpr float kRayLift = 0.025f;    // of the screen height: the finger hides less of the sponge
     static constexpr float kToolLift = 0.1f;     // the sponge rides this far off the paint
     static constexpr float kEndTurnSeconds = 0.5f;
-    static constexpr int kReachPoses = 12;       // turntable angles looked from to find what can be washed
+    static constexpr int kReachPoses = 8;        // turntable angles looked from to find what can be washed
 
     // myCam (unset: the main camera) has its field of view animated.
     eng::Ref<eng::MeshRenderer> car;       // the painted body

@@ -17,18 +17,24 @@ FingerReach::FingerReach(const eng::World& world, const eng::Camera& camera, con
                          glm::vec2 aimOffset)
     : world_(world), camera_(camera), model_(model), aimOffset_(aimOffset) {
     if (model_.mesh) reach_.assign(model_.mesh->positions.size(), 0);
+    ui_.Gather(world_);  // the UI stays put while the poses are looked at
 }
 
 void FingerReach::MarkFromHere() {
     if (!model_.mesh) return;
     const glm::mat4 localToWorld = model_.transform().localToWorld();
-    const std::vector<glm::vec3>& positions = model_.mesh->positions;
-    for (size_t i = 0; i < positions.size() && i < reach_.size(); ++i)
-        if (!reach_[i] && Reachable(localToWorld, positions[i])) reach_[i] = 1;
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(localToWorld)));
+    for (size_t i = 0; i < reach_.size(); ++i)
+        if (!reach_[i] && Reachable(localToWorld, normalToWorld, i)) reach_[i] = 1;
 }
 
-bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::vec3& local) const {
-    const glm::vec3 world = VertexToWorld(localToWorld, local);
+bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::mat3& normalToWorld, size_t vertex) const {
+    const eng::Mesh& mesh = *model_.mesh;
+    const glm::vec3 world = VertexToWorld(localToWorld, mesh.positions[vertex]);
+    // A vertex facing away is behind the model's own near side: no need to cast for it.
+    if (vertex < mesh.normals.size() &&
+        glm::dot(normalToWorld * mesh.normals[vertex], camera_.transform().position() - world) < 0.0f)
+        return false;
     const glm::vec3 screen = camera_.WorldToScreenPoint(world);
     if (!(screen.z > camera_.nearClipPlane)) return false;  // behind the camera, or too close to see
     const glm::vec2 pixel(screen);
@@ -36,7 +42,7 @@ bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::vec3& loca
     const glm::vec2 size = camera_.screenSize();
     if (!OnScreen(pixel, size) || !OnScreen(finger, size)) return false;
     // The UI claims a press before the scene sees it.
-    if (eng::IsPointerOverUi(world_, finger)) return false;
+    if (ui_.Contains(finger)) return false;
     const eng::Ray ray = camera_.ScreenPointToRay(pixel);
     eng::RaycastHit hit;
     if (!eng::Physics::Raycast(ray, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit) ||

@@ -2,13 +2,17 @@
 // those count toward a chore's progress. A vertex is reachable when it projects inside the
 // screen, the finger that would aim at it is on the screen and not on a part of the UI that
 // takes the press (the HUD's panel, its buttons), and the ray through its pixel meets the
-// model right there, not another object or the model's own near side.
+// model right there, not another object or the model's own near side (a vertex facing away
+// from the camera is taken as hidden without casting). The UI's press areas are read once, so
+// a whole mesh costs one walk of the UI and a ray per vertex that faces the camera.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/ui/UiRaycast.h"
 
 namespace eng {
 class Camera;
@@ -31,11 +35,12 @@ public:
     std::vector<uint8_t> Take() { return std::move(reach_); }
 
 private:
-    bool Reachable(const glm::mat4& localToWorld, const glm::vec3& local) const;
+    bool Reachable(const glm::mat4& localToWorld, const glm::mat3& normalToWorld, size_t vertex) const;
 
     const eng::World& world_;
     const eng::Camera& camera_;
     const eng::MeshRenderer& model_;
     glm::vec2 aimOffset_;
+    eng::UiPressAreas ui_;
     std::vector<uint8_t> reach_;
 };
