@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreHost.h"
 #include "game/sound/SoundTestWorld.h"
@@ -81,6 +82,27 @@ struct PaintChoreTestWorld {
             while (left < right && !Hits(model, {left, y})) left += kStepIn;
             while (right > left && !Hits(model, {right, y})) right -= kStepIn;
             if (left < right) Stroke({left, y - lift}, {right, y - lift}, framesPerRow);
+        }
+    }
+
+    // Rubs as a finger on the glass can: row by row over the screen, `rowGap` pixels apart,
+    // each stroke along a run of the row where the finger is off the UI and the ray (aimed
+    // `lift` pixels above the finger) meets the model. Each round shifts the rows a little.
+    void RubWhatTheScreenShows(const eng::MeshRenderer& model, int round, float lift = 0.0f, float rowGap = 40.0f) {
+        const glm::vec2 screen = cam->screenSize();
+        const float shift = rowGap * std::fmod(0.5f + 0.618034f * static_cast<float>(round), 1.0f);
+        constexpr float kAlong = 12.0f;  // pixels between the points looked at along a row
+        for (float y = shift; y < screen.y; y += rowGap) {
+            float runStart = -1.0f;
+            for (float x = 0.5f * kAlong; x < screen.x + kAlong; x += kAlong) {  // the last step closes a run
+                const bool rubbable = x < screen.x && !eng::IsPointerOverUi(t.world, {x, y}) && Hits(model, {x, y + lift});
+                if (rubbable && runStart < 0.0f) runStart = x;
+                if (!rubbable && runStart >= 0.0f) {
+                    const float runEnd = x - kAlong;
+                    Stroke({runStart, y}, {runEnd, y}, std::max(1, static_cast<int>((runEnd - runStart) / 6.0f)), 20);
+                    runStart = -1.0f;
+                }
+            }
         }
     }
 

@@ -123,3 +123,66 @@ TEST(DirtRules, ProgressIsTheCleanShareOfVertCountClamped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ceiling, the stroke, the clean threshold and the final rounding are each a setting of
+// the rule: the room and dragged-tool chores use other values than the body-care ones.
+TEST(DirtRuleSettings, TheCeilingDecidesWhereAStepTurnsIntoAJumpToWhite) {
+    struct Case {
+        int step, ceiling;
+        std::vector<int> levels;  // after each pass from black; the last is white
+    };
+    const std::vector<Case> cases = {
+        {20, 100, {20, 40, 60, 80, 100, 120, 255}},
+        {100, 200, {100, 200, 255}},
+        {10, 200, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 255}},
+        {30, 170, {30, 60, 90, 120, 150, 180, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " ceiling " << c.ceiling);
+        const DirtRule rule{.step = c.step, .ceiling = c.ceiling};
+        float red = 0.0f;
+        for (int level : c.levels) {
+            const std::optional<float> next = RubDirt(red, rule);
+            ASSERT_TRUE(next.has_value());
+            EXPECT_EQ(*next, Level(level));
+            red = *next;
+        }
+        EXPECT_FALSE(RubDirt(red, rule).has_value());
+    }
+    // At the ceiling itself a step is still taken; just above it the vertex jumps.
+    EXPECT_EQ(StepDirt(Level(100), 20, 100), Level(120));
+    EXPECT_EQ(StepDirt(Level(101), 20, 100), 1.0f);
+    EXPECT_EQ(StepDirt(Level(200), 10, 200), Level(210));
+}
+
+TEST(DirtRuleSettings, AStraightToCleanStrokeWhitensInOnePassAndLeavesCleanVerticesAlone) {
+    const DirtRule rule{.stroke = DirtRule::Stroke::StraightToClean};
+    for (float red : {0.0f, 0.3f, Level(254), -0.2f}) EXPECT_EQ(RubDirt(red, rule), 1.0f) << red;
+    EXPECT_FALSE(RubDirt(1.0f, rule).has_value());
+}
+
+TEST(DirtRuleSettings, ARedAbove0999IsCleanAndProgressAboveTheFullMarkReportsOne) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    for (float red : {0.999f, std::nextafter(0.999f, 1.0f), 0.95f, 1.0f}) {
+        mesh->positions.push_back(glm::vec3(0.0f));
+        mesh->colors.push_back({red, red, red, 1.0f});
+    }
+    EXPECT_EQ(VertexPainter(mesh, {.cleanAbove = 0.999f}).cleanCount(), 2);
+
+    struct Case {
+        int clean, vertCount;
+        float fullAbove, progress;
+    };
+    const std::vector<Case> cases = {
+        {991, 1000, 0.99f, 1.0f}, {990, 1000, 0.99f, 0.99f}, {999, 1000, 0.999f, 0.999f},
+        {1000, 1000, 0.999f, 1.0f}, {5, 10, 1.0f, 0.5f},      {0, 0, 0.99f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clean << " of " << c.vertCount << " rounded above " << c.fullAbove);
+        EXPECT_EQ(DirtProgress(c.clean, c.vertCount, c.fullAbove), c.progress);
+    }
+}
+
+}  // namespace

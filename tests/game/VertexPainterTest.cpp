@@ -4,6 +4,7 @@
 // mesh order and on colour edits made behind the painter's back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -26,7 +27,27 @@ struct Chore {
     DirtRule rule;
 };
 const std::vector<Chore> kChores = {
-    {"ear", DirtRules::Ear}, {"roof", DirtRules::Roof}, {"teeth", DirtRules::Teeth}, {"car", DirtRules::Car}};
+    {"ear", DirtRules::Ear},
+    {"roof", DirtRules::Roof},
+    {"teeth", DirtRules::Teeth},
+    {"car", DirtRules::Car},
+    // The settings other chores paint with: lower and higher ceilings, the tick felt before
+    // the step, a stroke straight to clean with its strict threshold, rounding up near 1.
+    {"ceiling 100, tick before", {.step = 20, .ceiling = 100, .spareVertices = 240, .tick = DirtRule::Tick::BeforeStep}},
+    {"ceiling 200, rounded above 0.99",
+     {.step = 100, .ceiling = 200, .spareVertices = 30, .fullAbove = 0.99f, .tick = DirtRule::Tick::BeforeStep}},
+    {"straight to clean",
+     {.stroke = DirtRule::Stroke::StraightToClean, .cleanAbove = 0.999f, .fullAbove = 0.999f,
+      .tick = DirtRule::Tick::BeforeStep}},
+};
+
+// Every other vertex, or a random scatter: the vertices a finger can reach.
+std::vector<uint8_t> RandomReach(std::mt19937& rng, size_t vertices) {
+    std::vector<uint8_t> reach(vertices);
+    const bool scatter = rng() % 2 == 0;
+    for (size_t i = 0; i < vertices; ++i) reach[i] = scatter ? static_cast<uint8_t>(rng() % 3 != 0) : static_cast<uint8_t>(i % 2);
+    return reach;
+}
 
 eng::MeshPtr Copy(const eng::Mesh& mesh) { return std::make_shared<eng::Mesh>(mesh); }
 
@@ -81,13 +102,18 @@ TEST(VertexPainter, MatchesTheFullScanOnRandomStrokes) {
                                               eng::Primitives::Box({1.0f, 2.0f, 0.5f}, 5)};
     for (const Chore& chore : kChores) {
         std::mt19937 rng(1234);
-        for (const eng::MeshPtr& shape : shapes) {
-            SCOPED_TRACE(testing::Message() << chore.name << " on " << shape->vertexCount() << " vertices");
+        for (const eng::MeshPtr& shape : shapes)
+        for (const bool someOutOfReach : {false, true}) {
+            SCOPED_TRACE(testing::Message() << chore.name << " on " << shape->vertexCount() << " vertices"
+                                            << (someOutOfReach ? ", some out of reach" : ""));
             const eng::MeshPtr start = DirtyModel(rng, Copy(*shape));
             const eng::MeshPtr plainMesh = Copy(*start);
             const eng::MeshPtr ourMesh = Copy(*start);
-            FullScanPainter plain(plainMesh, chore.rule);
+            const std::vector<uint8_t> reach = someOutOfReach ? RandomReach(rng, start->positions.size()) : std::vector<uint8_t>();
+            FullScanPainter plain(plainMesh, chore.rule, reach);
             VertexPainter ours(ourMesh, chore.rule);
+            if (someOutOfReach) ours.SetReach(reach);
+            ASSERT_EQ(ours.vertCount(), plain.vertCount());
             for (int stroke = 0; stroke < 60; ++stroke) {
                 SCOPED_TRACE(stroke);
                 const glm::mat4 model = RandomModel(rng);
@@ -203,6 +229,68 @@ TEST(VertexPainter, FollowsTheMeshWhenItsShapeChanges) {
     const PaintPass pass = painter.PaintVerts(glm::mat4(1.0f), {glm::vec3(9.0f, -1.0f, -2.0f), glm::vec3(11.0f, 1.0f, 2.0f)});
     EXPECT_EQ(pass.lastInside, Last::Rubbed);
     EXPECT_EQ(mesh->colors.front().r, 40.0f / 255.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A vertex light enough to jump to white in this pass: felt before the step it is still
+// dirty and ticks; felt after, it is clean and does not.
+TEST(VertexPainter, TheTickFeelsTheRedBeforeOrAfterTheStepAsTheRuleSays) {
+    struct Case {
+        const char* name;
+        DirtRule rule;
+        float red;
+        bool tick;
+    };
+    const DirtRule after{.step = 40};
+    const DirtRule before{.step = 40, .tick = DirtRule::Tick::BeforeStep};
+    const DirtRule straight{.stroke = DirtRule::Stroke::StraightToClean, .tick = DirtRule::Tick::BeforeStep};
+    const std::vector<Case> cases = {
+        {"after the jump to white", after, 0.8f, false}, {"before the jump", before, 0.8f, true},
+        {"after a step that stays dark", after, 0.2f, true}, {"straight to clean, felt before", straight, 0.2f, true},
+        {"already clean, felt before", before, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mesh = std::make_shared<eng::Mesh>();
+        mesh->positions = {glm::vec3(0.0f)};
+        mesh->colors = {{c.red, c.red, c.red, 1.0f}};
+        VertexPainter painter(mesh, c.rule);
+        EXPECT_EQ(painter.PaintVerts(glm::mat4(1.0f), {glm::vec3(-1.0f), glm::vec3(1.0f)}).hapticTick, c.tick);
+    }
+}
+
+// Out-of-reach vertices neither hold progress back nor add to it; the flags go with the
+// shape they were measured on.
+TEST(VertexPainter, OnlyVerticesInReachCountTowardProgress) {
+    const eng::MeshPtr mesh = eng::Primitives::Plane({2.0f, 2.0f}, 9, 9);  // 100 vertices
+    Repaint(*mesh, 0.0f);
+    VertexPainter painter(mesh, DirtRules::Ear);
+    std::vector<uint8_t> reach(mesh->positions.size(), 0);
+    for (size_t i = 0; i < reach.size(); ++i) reach[i] = mesh->positions[i].x < 0.0f;  // the left half
+    const auto reachable = static_cast<int>(std::count(reach.begin(), reach.end(), uint8_t{1}));
+    painter.SetReach(reach);
+    EXPECT_EQ(painter.vertCount(), VertCount(DirtRules::Ear, reachable));
+
+    // Rub the right half white: out of reach, so nothing counts.
+    for (int pass = 0; pass < 8; ++pass) painter.PaintVerts(glm::mat4(1.0f), {{0.05f, -1, -2}, {2, 1, 2}});
+    EXPECT_EQ(painter.cleanCount(), 0);
+    EXPECT_EQ(painter.CheckProgress(), 0.0f);
+    // Then the left half: that is the whole job.
+    for (int pass = 0; pass < 8; ++pass) painter.PaintVerts(glm::mat4(1.0f), {{-2, -1, -2}, {-0.05f, 1, 2}});
+    EXPECT_EQ(painter.cleanCount(), reachable);
+    EXPECT_EQ(painter.CheckProgress(), 1.0f);
+
+    Repaint(*mesh, 1.0f);  // cleaned elsewhere: recounted within reach
+    EXPECT_EQ(painter.cleanCount(), reachable);
+    mesh->positions.push_back(glm::vec3(5.0f));
+    mesh->colors.push_back(glm::vec4(1.0f));
+    mesh->GeometryChanged();
+    EXPECT_EQ(painter.vertCount(), VertCount(DirtRules::Ear, mesh->vertexCount())) << "a new shape counts whole";
+    painter.SetReach({1, 0, 1});
+    EXPECT_EQ(painter.cleanCount(), mesh->vertexCount()) << "flags for another shape are not taken";
 }
 
 }  // namespace
