@@ -88,7 +88,6 @@ public:
 
     int cleanCount() { return painter_ ? painter_->cleanCount() : 0; }
     int vertCount() { return painter_ ? painter_->vertCount() : 0; }
-    bool stroking() const { return stroke_; }
 
 private:
     void Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);

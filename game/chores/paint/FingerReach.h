@@ -30,7 +30,6 @@ public:
     // brings it within reach.
     void MarkFromHere();
 
-    const eng::MeshRenderer& model() const { return model_; }
     // One flag per vertex in mesh order, 1 reachable.
     std::vector<uint8_t> Take() { return std::move(reach_); }
 

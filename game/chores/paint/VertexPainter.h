@@ -35,7 +35,6 @@ public:
     // Which vertices count toward progress, one flag per vertex in mesh order: those a finger
     // can reach. Empty (the start, or after the mesh changes shape): every vertex counts.
     void SetReach(std::vector<uint8_t> reachable);
-    const std::vector<uint8_t>& reach() const { return reach_; }
 
 private:
     bool Counts(uint32_t index) const { return reach_.empty() || reach_[index] != 0; }
