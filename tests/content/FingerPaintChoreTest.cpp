@@ -39,12 +39,10 @@ struct Play {
         chore.InputActive = true;
         w.t.Frame();
     }
-    // The real HUD on screen, its panel and buttons taking presses; the progress is still
-    // caught here rather than acted on.
+    // The real HUD on screen, its panel and buttons taking presses.
     void ShowHud() {
         BuildGameplayHud(w.t.scene());
         w.t.scene().Find("Canvas/GameplayHUD")->SetActive(true);
-        ChoreHost::Instance()->SetProgress = [this](float progress) { w.reported = progress; };
     }
     float lift(const Kind& kind) const { return kind.aimsAboveTheFinger ? CarWashSystem::kRayLift * w.cam->screenSize().y : 0.0f; }
     glm::vec2 FingerOnTheMiddle(const Kind& kind) {
