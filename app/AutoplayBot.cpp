@@ -1,9 +1,9 @@
 #include "app/AutoplayBot.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
+#include "app/Pressable.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -24,14 +24,6 @@ constexpr int kStrokeSteps = 8;       // frames spent between two seen points of
 constexpr double kStuckSeconds = 240.0;  // game time without a finished chore: give up
 constexpr int kStalledPasses = 4;         // passes over a chore without progress before skipping
 constexpr int kReadingFrames = 90;        // a look at a new screen before tapping on it
-
-glm::vec2 ScreenCentre(const eng::SceneObject& o) {
-    const auto* rt = o.GetComponent<eng::RectTransform>();
-    if (!rt) return {0, 0};
-    std::array<glm::vec2, 4> corners{};
-    rt->GetScreenCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-}
 
 }  // namespace
 
@@ -68,14 +60,8 @@ void AutoplayBot::Tap(eng::World& world, glm::vec2 at) {
 }
 
 bool AutoplayBot::TapButton(eng::World& world, eng::SceneObject* button) {
-    if (!button || !button->activeInHierarchy()) return false;
-    const auto* b = button->GetComponent<eng::Button>();
-    if (b && !b->IsInteractable()) return false;
-    const glm::vec2 at = ScreenCentre(*button);
-    // Only what is really on top there: a button hidden under another screen is not tapped.
-    const eng::UiHit hit = eng::RaycastUi(world, at);
-    if (!hit.graphic || !hit.graphic->sceneObject().transform().IsChildOf(button->transform())) return false;
-    Tap(world, at);
+    if (!IsPressable(world, button)) return false;
+    Tap(world, ScreenCentre(*button));
     return true;
 }
 

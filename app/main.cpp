@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/GameData.h"
+#include "app/StartupClock.h"
 #include "content/home/HomeScene.h"
 #include "content/loading/LoadingScene.h"
 #include "content/sandbox/Sandbox.h"
@@ -81,6 +82,7 @@ int RunWindowed(eng::World& world, const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    MillisecondsSinceProcessStart();  // reads the process's start before anything else is done
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "scrubbo: %s\nTry 'scrubbo --help'.\n", parsed.error.c_str());
@@ -98,6 +100,9 @@ int main(int argc, char** argv) {
     eng::InstallDesktopPlatform(world, {dataDir, SCRUBBO_ASSETS_DIR, options.ads, std::nullopt});
     eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
     eng::CreateAdOverlay(world);
+    auto startupClock = std::make_unique<StartupClock>();
+    const StartupClock* startup = startupClock.get();
+    world.AddSystem(std::move(startupClock));  // after the window's: it looks at each frame once drawn
     if (!options.screenshotFile.empty() && !window) {
         std::fprintf(stderr, "scrubbo: a screenshot needs a window, and none could be opened\n");
         return 1;
@@ -129,6 +134,7 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshotFile.empty()) return RunScreenshot(world, *window, options);
     const int code = window ? RunWindowed(world, options) : RunHeadless(world, options);
+    startup->Print(stdout);
     if (bot && !bot->finished()) {
         std::fprintf(stderr, "scrubbo: the bot finished %d of %d chore sets\n", bot->setsDone(), options.sets);
         return 1;
