@@ -25,12 +25,14 @@ constexpr std::array<const char*, kLoopSlotCount> kLoopNames = {
     "pourAndChop", "toothBrush", "cottonSwab", "bulbTwist", "roofScrape",
 };
 
+// Each clip is synthesized the first time it is played (or by a worker ahead of that), so
+// start-up does not wait for sounds nobody has heard yet.
 Library Build() {
     Library library;
     for (const OneShotRecipe& recipe : OneShotRecipes())
-        library.emplace(recipe.name, eng::AudioClip::Mono(recipe.name, recipe.make()));
+        library.emplace(recipe.name, eng::AudioClip::DeferredMono(recipe.name, recipe.make));
     for (const LoopRecipe& recipe : LoopRecipes())
-        library.emplace(recipe.name, eng::AudioClip::Mono(recipe.name, LoopBed(recipe.bed)));
+        library.emplace(recipe.name, eng::AudioClip::DeferredMono(recipe.name, [bed = recipe.bed] { return LoopBed(bed); }));
     return library;
 }
 

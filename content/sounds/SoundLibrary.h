@@ -1,4 +1,4 @@
-// SoundLibrary: every clip of the game, synthesized once on first use and kept by name, and
+// SoundLibrary: every clip of the game, synthesized once when first played and kept by name, and
 // the lists the SoundManager plays them from: effects by SFXSounds value, loops by slot.
 #pragma once
 

@@ -20,26 +20,32 @@ using glm::vec4;
 
 constexpr vec4 kInk{0.20f, 0.15f, 0.22f, 1};
 
+// A square picture painted when first shown, not when the screens are built.
+eng::Sprite Later(const char* name, int size, void (*paint)(eng::ShapePainter&)) {
+    return eng::Sprite::Whole(eng::Texture::Deferred(name, size, size, [size, paint](eng::Texture& texture) {
+        eng::ShapePainter painter(size);
+        paint(painter);
+        painter.WriteTo(texture);
+    }));
+}
+
 }  // namespace
 
 eng::Sprite VideoIcon() {
-    static const eng::Sprite icon = [] {
-        eng::ShapePainter painter(96);
+    static const eng::Sprite icon = Later("sprite video", 96, [](eng::ShapePainter& painter) {
         painter.Fill([](vec2 p) {
             const float screen = Box(p, {0, 0}, {0.9f, 0.66f}, 0.2f);
             const float play = Polygon(p, {{-0.24f, 0.36f}, {0.42f, 0.0f}, {-0.24f, -0.36f}}) - 0.04f;
             return Subtract(screen, play);
         }, {1, 1, 1, 1});
-        return eng::Sprite::Whole(painter.Finish("sprite video"));
-    }();
+    });
     return icon;
 }
 
 eng::Sprite CupboardIcon() {
-    static const eng::Sprite icon = [] {
+    static const eng::Sprite icon = Later("sprite cupboard", 128, [](eng::ShapePainter& painter) {
         const auto body = [](vec2 p) { return Box(p, {0, -0.02f}, {0.66f, 0.78f}, 0.1f); };
         const auto cornice = [](vec2 p) { return Box(p, {0, 0.8f}, {0.78f, 0.1f}, 0.06f); };
-        eng::ShapePainter painter(128);
         for (const float x : {-0.48f, 0.48f}) {
             painter.Fill([x](vec2 p) { return Box(p, {x, -0.86f}, {0.08f, 0.08f}, 0.03f) - 0.05f; }, kInk);
             painter.Fill([x](vec2 p) { return Box(p, {x, -0.86f}, {0.08f, 0.08f}, 0.03f); }, {0.5f, 0.28f, 0.14f, 1});
@@ -55,14 +61,12 @@ eng::Sprite CupboardIcon() {
             painter.Fill([x](vec2 p) { return Circle(p, {x * 0.22f, -0.04f}, 0.07f); }, {1.0f, 0.84f, 0.25f, 1});
         }
         painter.Fill([](vec2 p) { return Box(p, {0, -0.04f}, {0.02f, 0.68f}); }, kInk);
-        return eng::Sprite::Whole(painter.Finish("sprite cupboard"));
-    }();
+    });
     return icon;
 }
 
 eng::Sprite LightRays() {
-    static const eng::Sprite rays = [] {
-        eng::ShapePainter painter(256);
+    static const eng::Sprite rays = Later("sprite light rays", 256, [](eng::ShapePainter& painter) {
         painter.Fill([](vec2 p) {
             // Twelve wedges from the centre, cut to a disc.
             const float angle = std::atan2(p.y, p.x);
@@ -72,8 +76,7 @@ eng::Sprite LightRays() {
         }, {1, 1, 1, 0.4f});
         painter.Fill([](vec2 p) { return Circle(p, {0, 0}, 0.52f); }, {1, 1, 1, 0.35f});
         painter.Fill([](vec2 p) { return Circle(p, {0, 0}, 0.34f); }, {1, 1, 1, 0.4f});
-        return eng::Sprite::Whole(painter.Finish("sprite light rays"));
-    }();
+    });
     return rays;
 }
 

@@ -1,5 +1,5 @@
 // XPIcons: the small pictures the experience screens and the home panel's cupboard button
-// are made of, drawn in code on first use: the rewarded-video mark on buttons that play a
+// are made of, drawn in code when first shown: the rewarded-video mark on buttons that play a
 // video, the cupboard itself, and the burst of light behind a new item.
 #pragma once
 

@@ -54,7 +54,7 @@ public:
             Fill([&star](vec2 p) { return Polygon(p, star); }, Rgb(0xfff6b0));
         }
     }
-    eng::Sprite Finish(std::string name) const { return eng::Sprite::Whole(painter_.Finish(std::move(name))); }
+    void WriteTo(eng::Texture& texture) const { painter_.WriteTo(texture); }
 
 private:
     void Fill(const Shape& shape, vec4 colour) {
@@ -390,9 +390,13 @@ eng::Sprite Picture(CHORES_TASK task, bool fancy) {
     if (auto it = made.find(key); it != made.end()) return it->second;
     const DrawItem draw = DrawingOf(task);
     if (!draw) return {};
-    Drawing drawing;
-    draw(drawing, fancy);
-    return made[key] = drawing.Finish(std::string(fancy ? "item new " : "item old ") + std::string(ChoreTaskName(task)));
+    // Drawn when first shown (or by a worker ahead of that): start-up does not wait for it.
+    const std::string name = std::string(fancy ? "item new " : "item old ") + std::string(ChoreTaskName(task));
+    return made[key] = eng::Sprite::Whole(eng::Texture::Deferred(name, kSize, kSize, [draw, fancy](eng::Texture& texture) {
+               Drawing drawing;
+               draw(drawing, fancy);
+               drawing.WriteTo(texture);
+           }));
 }
 
 }  // namespace

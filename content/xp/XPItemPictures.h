@@ -1,6 +1,6 @@
 // XPItemPictures: the old and the new look of the twelve upgradable tools and objects (a
 // stove, an iron, a window, a carpet, shoes, a bathroom, dishes, a floor, a sofa, a rake, a
-// mower, a watering can), drawn in code from shapes the first time each is asked for. The
+// mower, a watering can), drawn in code from shapes the first time each is shown. The
 // old looks are plain and worn, the new ones bright, trimmed and sparkling.
 #pragma once
 

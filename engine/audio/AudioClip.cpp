@@ -1,4 +1,4 @@
-// AudioClip: construction and the mono / stereo helpers.
+// AudioClip: construction, the mono / stereo helpers and clips made on first use.
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
@@ -16,6 +16,22 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples,
 
 std::shared_ptr<const AudioClip> AudioClip::Mono(std::string name, std::vector<float> samples) {
     return std::make_shared<const AudioClip>(std::move(name), 1, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::DeferredMono(std::string name, std::function<std::vector<float>()> make) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), 1, std::vector<float>{});
+    clip->pending_ = std::make_shared<Pending>();
+    clip->pending_->make = std::move(make);
+    return clip;
+}
+
+std::span<const float> AudioClip::samples() const {
+    if (pending_)
+        std::call_once(pending_->once, [this] {
+            samples_ = pending_->make();
+            pending_->make = nullptr;
+        });
+    return samples_;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Stereo(std::string name, std::span<const float> left,

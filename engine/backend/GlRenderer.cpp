@@ -93,7 +93,10 @@ GlRenderer::GlRenderer(GlApi api) {
     glUniform1i(u_.texB, 1);
 }
 
-GlRenderer::~GlRenderer() { glDeleteProgram(program_); }
+GlRenderer::~GlRenderer() {
+    if (previousFrame_) glDeleteSync(static_cast<GLsync>(previousFrame_));
+    glDeleteProgram(program_);
+}
 
 void GlRenderer::Draw(World& world) {
     if (!ok_) return;
@@ -257,5 +260,15 @@ bool GlRenderer::ReadFrame(Texture& out) const {
 }
 
 void GlRenderer::Finish() const { glFinish(); }
+
+void GlRenderer::EndFrame() {
+    if (previousFrame_) {
+        const auto fence = static_cast<GLsync>(previousFrame_);
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(fence);
+    }
+    previousFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();  // this frame starts drawing now, while the next one is being made
+}
 
 }  // namespace eng

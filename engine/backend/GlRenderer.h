@@ -55,6 +55,11 @@ public:
     bool ReadFrame(Texture& out) const;
     // Waits until the GPU has finished everything asked of it (benchmarks measure with it).
     void Finish() const;
+    // Call once a frame is shown: waits until the GPU has drawn the frame before it, so it is
+    // never more than one frame behind. Presenting does not hold every driver back (an
+    // offscreen surface never waits), and without this the frames queue up unseen until
+    // some later call that must wait for them all pays for every one in a single frame.
+    void EndFrame();
 
     const RenderStats& stats() const { return stats_; }
     GlMeshCache& meshes() { return *meshes_; }
@@ -87,6 +92,7 @@ private:
     std::vector<Transparent> transparent_;
     RenderStats stats_;
     int width_ = 0, height_ = 0;  // of the last frame
+    void* previousFrame_ = nullptr;  // a GLsync: the fence behind the last frame's commands
     bool warnedLights_ = false;
     bool warnedGlError_ = false;
 };

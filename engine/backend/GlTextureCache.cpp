@@ -33,6 +33,36 @@ void GlTextureCache::ReleaseDead() {
     }
 }
 
+void GlTextureCache::UploadMipmaps(int width, int height) {
+    // Each level averages 2 x 2 texels of the one above (the last row or column of an odd
+    // size is repeated), as glGenerateMipmap does; made here because some drivers (the
+    // software rasterizer) build a drawing program for it the first time, which costs more
+    // than the whole chain of a sprite.
+    std::vector<uint8_t>& above = flipped_;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        mip_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        const auto texel = [&](int x, int y, int c) {
+            x = std::min(x, width - 1);
+            y = std::min(y, height - 1);
+            return static_cast<unsigned>(above[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 +
+                                               static_cast<size_t>(c)]);
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    const unsigned sum = texel(2 * x, 2 * y, c) + texel(2 * x + 1, 2 * y, c) + texel(2 * x, 2 * y + 1, c) +
+                                         texel(2 * x + 1, 2 * y + 1, c);
+                    mip_[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
+                        static_cast<uint8_t>((sum + 2) / 4);
+                }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, mip_.data());
+        above.swap(mip_);
+        width = w;
+        height = h;
+    }
+}
+
 unsigned GlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     if (!texture) return white_;
     auto it = entries_.find(texture.get());
@@ -45,6 +75,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
         it = entries_.emplace(texture.get(), Entry{texture}).first;
     }
     Entry& e = it->second;
+    texture->EnsurePainted();  // a picture drawn in code on first use is drawn now, if no worker has yet
     if (e.version != texture->version) Upload(*texture, e);
     return e.id ? e.id : white_;
 }
@@ -72,7 +103,7 @@ void GlTextureCache::Upload(const Texture& t, Entry& e) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (t.smooth) {
-        glGenerateMipmap(GL_TEXTURE_2D);  // sprites are drawn smaller than they are made
+        UploadMipmaps(t.width, t.height);  // sprites are drawn smaller than they are made
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {

@@ -31,10 +31,13 @@ private:
     };
 
     void Upload(const Texture& t, Entry& e);
+    // Levels 1 and on of the texture bound now, from the level 0 pixels in flipped_.
+    void UploadMipmaps(int width, int height);
 
     std::unordered_map<const Texture*, Entry> entries_;
     unsigned white_ = 0;
     std::vector<uint8_t> flipped_;  // upload scratch, kept to avoid allocating per upload
+    std::vector<uint8_t> mip_;
 };
 
 }  // namespace eng

@@ -230,6 +230,7 @@ void SdlWindow::Render(World& world) {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;  // nothing to show, and phones forbid it
     renderer_->Draw(world);
     SDL_GL_SwapWindow(window_);
+    renderer_->EndFrame();
 }
 
 std::shared_ptr<Texture> SdlWindow::Capture(World& world) {
