@@ -64,19 +64,19 @@ std::shared_ptr<const SceneLoad> World::LoadSceneAsync(const std::string& name) 
     return load_;
 }
 
-void World::ApplySceneLoad() {
-    if (!load_) return;
+bool World::ApplySceneLoad() {
+    if (!load_) return false;
     if (loadFrames_ < kLoadFrames) {
         ++loadFrames_;
         load_->progress = 0.9f * static_cast<float>(loadFrames_) / kLoadFrames;
-        return;
+        return false;
     }
     const std::shared_ptr<SceneLoad> load = std::move(load_);
     const Resources::SceneBuilder* builder = resources.FindScene(load->name);
     if (!builder) {
         Log("no scene named \"" + load->name + "\"");
         load->isDone = true;
-        return;
+        return false;
     }
     scene.Reset(load->name);
     {
@@ -85,6 +85,7 @@ void World::ApplySceneLoad() {
     }
     load->progress = 1.0f;
     load->isDone = true;
+    return true;
 }
 
 void World::RunFixedSteps() {
@@ -133,7 +134,9 @@ void World::Step(float realSeconds) {
     scene.RunLateUpdate();
     routines.ResumeEndOfFrame();
     scene.FlushDestroyed();
-    ApplySceneLoad();
+    // A new scene starts before it is first drawn: what its components show from Start (texts,
+    // counters) is on screen from its first frame.
+    if (ApplySceneLoad()) scene.RunStarts();
     prefs_->Commit();
     for (auto& s : systems_) s->Render(*this);
 

@@ -91,7 +91,8 @@ public:
 
 private:
     void RunFixedSteps();
-    void ApplySceneLoad();
+    // True when a new scene took the old one's place.
+    bool ApplySceneLoad();
 
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Clock> clock_;

@@ -93,3 +93,36 @@ TEST(Scene, LoadingASceneKeepsPersistentObjects) {
     EXPECT_NE(t.scene().Find("Sofa"), nullptr);
     EXPECT_EQ(t.scene().Find("Old"), nullptr);
 }
+
+// What a new scene's components set up in Start (a label's text, a counter) is there in the
+// first frame that draws the scene, not one frame later.
+TEST(Scene, ANewSceneHasStartedWhenItIsFirstDrawn) {
+    struct SetsUpInStart : eng::Component {
+        bool ready = false;
+        void Start() override { ready = true; }
+    };
+    // Stands in for the renderer: looks at the scene after each frame's logic.
+    struct Drawer : eng::WorldSystem {
+        std::vector<bool> seen;  // one per frame that showed the new scene
+        void Render(eng::World& w) override {
+            if (auto* c = w.scene.FindObjectOfType<SetsUpInStart>()) seen.push_back(c->ready);
+        }
+    };
+    TestWorld t;
+    auto drawer = std::make_unique<Drawer>();
+    Drawer& drawn = *drawer;
+    t.world.AddSystem(std::move(drawer));
+    t.world.resources.RegisterScene("Home Scene", [](eng::World& w) { w.scene.CreateObject("Label").AddComponent<SetsUpInStart>(); });
+    for (const bool async : {false, true}) {
+        SCOPED_TRACE(async);
+        drawn.seen.clear();
+        if (async) {
+            t.world.LoadSceneAsync("Home Scene");
+        } else {
+            t.world.LoadScene("Home Scene");
+        }
+        t.Frame(6);
+        ASSERT_FALSE(drawn.seen.empty());
+        EXPECT_TRUE(drawn.seen.front());
+    }
+}
