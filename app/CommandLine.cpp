@@ -40,6 +40,9 @@ std::string UsageText() {
            "  --ad-fill F        share of advert requests that get an advert, 0 to 1 (default 1)\n"
            "  --ad-seconds S     length of a simulated advert (default 5)\n"
            "  --ad-fail MODE     none, or show-error: every advert fails to show\n"
+           "  --export-assets DIR  write every picture drawn in code (PNG) and every sound (WAV) to DIR\n"
+           "  --eager-assets     draw every picture and make every sound before the game starts\n"
+           "                     (they are otherwise made when first needed; for comparing start-up)\n"
            "  --help             show this text\n";
 }
 
@@ -121,6 +124,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             const auto mode = eng::AdFailureFromName(v);
             if (!mode) return fail("--ad-fail: '" + std::string(v) + "' is not none or show-error");
             o.ads.failure = *mode;
+        } else if (arg == "--export-assets") {
+            if (!value(v) || v.empty()) return fail("--export-assets needs a folder");
+            o.exportAssetsDir = v;
+        } else if (arg == "--eager-assets") {
+            o.eagerAssets = true;
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }

@@ -22,6 +22,8 @@ struct AppOptions {
     std::string screenshotFile;     // write a picture of the screen here, then stop
     double screenshotAt = 0.0;      // game seconds after the start
     std::optional<int> language;    // a language id to store before the first scene
+    std::string exportAssetsDir;    // write every generated picture and sound here, then stop
+    bool eagerAssets = false;       // make every picture and sound before the first frame
 };
 
 struct ParsedCommandLine {

@@ -45,8 +45,9 @@ double MillisecondsSinceProcessStart() {
 void StartupClock::Render(eng::World& world) {
     if (msToHome_) return;
     const HomePanel* home = world.scene.FindObjectOfType<HomePanel>();
-    if (home && home->ReadyBtn && IsPressable(world, &home->ReadyBtn->sceneObject()))
-        msToHome_ = MillisecondsSinceProcessStart();
+    if (!home || !home->ReadyBtn || !IsPressable(world, &home->ReadyBtn->sceneObject())) return;
+    msToHome_ = MillisecondsSinceProcessStart();
+    if (reached_) reached_();
 }
 
 void StartupClock::Print(std::FILE* out) const {

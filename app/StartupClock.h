@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "engine/core/World.h"
@@ -15,6 +16,9 @@ double MillisecondsSinceProcessStart();
 
 class StartupClock : public eng::WorldSystem {
 public:
+    // `reached` runs once, in the frame the home screen first becomes pressable.
+    explicit StartupClock(std::function<void()> reached = {}) : reached_(std::move(reached)) {}
+
     void Render(eng::World& world) override;
 
     // Null until the home screen has become pressable.
@@ -22,5 +26,6 @@ public:
     void Print(std::FILE* out) const;
 
 private:
+    std::function<void()> reached_;
     std::optional<double> msToHome_;
 };

@@ -9,6 +9,7 @@
 #include "app/FrameStats.h"
 #include "app/GameData.h"
 #include "app/StartupClock.h"
+#include "content/GeneratedAssets.h"
 #include "content/home/HomeScene.h"
 #include "content/loading/LoadingScene.h"
 #include "content/sandbox/Sandbox.h"
@@ -93,6 +94,14 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (!options.exportAssetsDir.empty()) {
+        if (const std::string error = content::ExportAssets(options.exportAssetsDir); !error.empty()) {
+            std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("assets: written to %s\n", options.exportAssetsDir.c_str());
+        return 0;
+    }
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
@@ -100,7 +109,12 @@ int main(int argc, char** argv) {
     eng::InstallDesktopPlatform(world, {dataDir, SCRUBBO_ASSETS_DIR, options.ads, std::nullopt});
     eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
     eng::CreateAdOverlay(world);
-    auto startupClock = std::make_unique<StartupClock>();
+    // Pictures and sounds are made when first needed; once the home screen is up, a worker
+    // makes the rest ahead of need.
+    std::optional<content::MakeAhead> makeAhead;
+    auto startupClock = std::make_unique<StartupClock>([&makeAhead, &options] {
+        if (!options.eagerAssets) makeAhead.emplace();
+    });
     const StartupClock* startup = startupClock.get();
     world.AddSystem(std::move(startupClock));  // after the window's: it looks at each frame once drawn
     if (!options.screenshotFile.empty() && !window) {
@@ -119,6 +133,10 @@ int main(int argc, char** argv) {
     sandbox::Register(world.resources);
     home::Register(world.resources, &data.rotation);
     loading::Register(world.resources);
+    if (options.eagerAssets) {  // as the game used to start: everything made before the first frame
+        for (const content::GeneratedPicture& picture : content::GeneratedPictures()) picture.texture->EnsurePainted();
+        for (const auto& clip : content::GeneratedClips()) (void)clip->samples();
+    }
     // The game starts on the loading screen, which opens the home scene. A headless run
     // with no scene asked for steps an empty world.
     if (options.sandbox)

@@ -2,7 +2,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -32,6 +37,41 @@ std::span<const float> AudioClip::samples() const {
             pending_->make = nullptr;
         });
     return samples_;
+}
+
+namespace {
+
+// Little-endian, as WAV files are.
+void Put(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+bool AudioClip::SaveWav(const std::string& path) const {
+    const std::span<const float> pcm = samples();
+    const auto dataBytes = static_cast<uint32_t>(pcm.size() * 2);
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    Put(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    Put(out, 16, 4);  // the format chunk's size
+    Put(out, 1, 2);   // integer PCM
+    Put(out, static_cast<uint32_t>(channels_), 2);
+    Put(out, static_cast<uint32_t>(sampleRate_), 4);
+    Put(out, static_cast<uint32_t>(sampleRate_ * channels_ * 2), 4);  // bytes a second
+    Put(out, static_cast<uint32_t>(channels_ * 2), 2);                // bytes a frame
+    Put(out, 16, 2);                                                  // bits a sample
+    out.write("data", 4);
+    Put(out, dataBytes, 4);
+    for (const float v : pcm)
+        Put(out, static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)))), 2);
+    out.close();
+    if (!out) {
+        Log("clip \"" + name_ + "\": cannot write " + path);
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Stereo(std::string name, std::span<const float> left,

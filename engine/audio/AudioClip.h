@@ -41,6 +41,9 @@ public:
     double length() const { return static_cast<double>(frames()) / sampleRate_; }
     std::span<const float> samples() const;
 
+    // Writes the clip as a 16-bit PCM WAV file; false (and a log line) when it cannot.
+    bool SaveWav(const std::string& path) const;
+
 private:
     struct Pending {
         std::once_flag once;

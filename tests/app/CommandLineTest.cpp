@@ -68,3 +68,10 @@ TEST(CommandLine, TheGameExitsWithTheRightCodes) {
     EXPECT_EQ(WEXITSTATUS(std::system((game + " --bogus 2> /dev/null").c_str())), 2);
     EXPECT_EQ(std::system((game + " --help > /dev/null").c_str()), 0);
 }
+
+TEST(CommandLine, ExportAndEagerAssets) {
+    EXPECT_EQ(Parse({"--export-assets", "/tmp/art"}).options.exportAssetsDir, "/tmp/art");
+    EXPECT_NE(Parse({"--export-assets"}).error.find("--export-assets"), std::string::npos);
+    EXPECT_TRUE(Parse({"--eager-assets"}).options.eagerAssets);
+    EXPECT_FALSE(Parse({}).options.eagerAssets);
+}
