@@ -185,26 +185,33 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 eye) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
+    opaque_.clear();
     transparent_.clear();
-    for (const MeshRenderer* renderer : list_.meshes)
+    for (const MeshRenderer* renderer : list_.meshes) {
+        const glm::vec3 centre = renderer->worldBounds().center();
+        const float distance = glm::dot(centre - eye, centre - eye);
         for (const MaterialPtr& material : renderer->materials) {
             if (!material) continue;
-            if (material->transparent) {
-                const glm::vec3 centre = renderer->worldBounds().center();
-                transparent_.push_back({glm::dot(centre - eye, centre - eye), renderer, material.get()});
-            } else {
-                DrawMesh(*renderer, *material);
-            }
+            const size_t order = opaque_.size() + transparent_.size();
+            (material->transparent ? transparent_ : opaque_).push_back({distance, order, renderer, material.get()});
         }
+    }
+    // Near to far: the software rasterizer, like any GPU, skips shading what the depth test
+    // rejects, and rooms hide much of themselves behind their furniture.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    });
+    for (const Queued& q : opaque_) DrawMesh(*q.renderer, *q.material);
     if (transparent_.empty()) return;
 
     // Far to near, so each one blends over what is behind it.
-    std::sort(transparent_.begin(), transparent_.end(),
-              [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+    std::sort(transparent_.begin(), transparent_.end(), [](const Queued& a, const Queued& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Transparent& t : transparent_) DrawMesh(*t.renderer, *t.material);
+    for (const Queued& t : transparent_) DrawMesh(*t.renderer, *t.material);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

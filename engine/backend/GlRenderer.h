@@ -1,7 +1,8 @@
 // GlRenderer: draws a world's scene with OpenGL ES 3.0 (or desktop GL 3.3) into the current
 // framebuffer. Each frame: every active camera in depth order into its viewport; in each,
 // opaque meshes, then transparent ones far to near, then particles; last the UI draw list
-// over the whole screen. It needs a current GL context: SdlWindow makes one and owns this.
+// over the whole screen. Opaque meshes go near to far, so what is hidden behind them fails the
+// depth test before it is shaded. It needs a current GL context: SdlWindow makes one and owns this.
 #pragma once
 
 #include <functional>
@@ -84,12 +85,13 @@ private:
     } u_{};
 
     RenderList list_;
-    struct Transparent {
-        float distance;
+    struct Queued {
+        float distance;  // squared, from the eye to the middle of the renderer's bounds
+        size_t order;    // in the scene, which keeps a renderer's materials in their order
         const MeshRenderer* renderer;
         const Material* material;
     };
-    std::vector<Transparent> transparent_;
+    std::vector<Queued> opaque_, transparent_;
     RenderStats stats_;
     int width_ = 0, height_ = 0;  // of the last frame
     void* previousFrame_ = nullptr;  // a GLsync: the fence behind the last frame's commands
