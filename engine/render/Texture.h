@@ -27,6 +27,7 @@ struct Texture {
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4, rows from the top
     bool smooth = true;           // linear filtering; false for pixel-exact sprites
+    bool mipmaps = true;          // with smooth: for pictures drawn smaller than they are made
     bool repeat = false;
     uint64_t version = 1;         // bump after changing pixels
 

@@ -189,6 +189,9 @@ void FontLibrary::Place(int width, int height, AtlasGlyph& glyph, int& x, int& y
     }
     if (pages_.empty() || shelfY_ + height + kPadding > kPageSize) {  // next page
         pages_.push_back(Texture::Make("glyphs " + std::to_string(pages_.size()), kPageSize, kPageSize, {1, 1, 1, 0}));
+        // Glyphs are rasterised at the size they are drawn, so the page needs no smaller
+        // levels, and a page that gains a glyph mid-game uploads only itself again.
+        pages_.back()->mipmaps = false;
         shelfX_ = shelfY_ = kPadding;
         shelfHeight_ = 0;
     }
