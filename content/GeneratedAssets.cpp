@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 
 #include "content/sounds/SoundLibrary.h"
@@ -74,13 +77,21 @@ MakeAhead::MakeAhead() {
         // Below the game's own threads, which come first; not so far below that the game,
         // waiting for a picture the worker has in hand, would wait long on a busy machine.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        // A rest of about a frame after each item keeps the worker to a small share of one
+        // core, so that on a phone's few cores the frames being drawn meanwhile keep theirs.
+        std::mutex mutex;
+        std::condition_variable_any rest;
+        const auto pause = [&] {
+            std::unique_lock lock(mutex);
+            return !rest.wait_for(lock, stop, std::chrono::milliseconds(16), [] { return false; }) && !stop.stop_requested();
+        };
         for (const GeneratedPicture& picture : pictures) {
-            if (stop.stop_requested()) return;
             picture.texture->EnsurePainted();
+            if (!pause()) return;
         }
         for (const auto& clip : clips) {
-            if (stop.stop_requested()) return;
             (void)clip->samples();
+            if (!pause()) return;
         }
     });
 }
