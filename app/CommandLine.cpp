@@ -15,6 +15,20 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// The longest runs the flags may ask for, in game seconds: a day of play, and an hour before a
+// screenshot (stepping there takes a while even headless). Beyond these a value is a typo.
+constexpr double kMaxRunSeconds = 24.0 * 60.0 * 60.0;
+constexpr double kMaxScreenshotSeconds = 60.0 * 60.0;
+constexpr double kMaxAdvertSeconds = 10.0 * 60.0;
+
+// A number of seconds from 0 to `max`, for the flag `flag`; the problem, or empty.
+std::string ReadSeconds(std::string_view flag, std::string_view text, double max, double& out) {
+    if (!ParseNumber(text, out) || !std::isfinite(out) || out < 0)
+        return std::string(flag) + ": '" + std::string(text) + "' is not a number of seconds";
+    if (out > max) return std::string(flag) + ": '" + std::string(text) + "' is more than " + std::to_string(static_cast<int>(max)) + " seconds";
+    return {};
+}
+
 // "0 to 6, or en, zh, fr, de, ja, ru, es": what --language takes.
 std::string LanguageChoices() {
     std::string choices = "0 to " + std::to_string(kLanguages.size() - 1) + ", or ";
@@ -74,7 +88,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return fail("--seconds needs a number of seconds");
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail("--seconds: '" + std::string(v) + "' is not a number of seconds");
+            if (std::string problem = ReadSeconds(arg, v, kMaxRunSeconds, s); !problem.empty()) return fail(problem);
             o.seconds = s;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
@@ -99,7 +113,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--at") {
             double s = 0;
             if (!value(v)) return fail("--at needs a number of seconds");
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail("--at: '" + std::string(v) + "' is not a number of seconds");
+            if (std::string problem = ReadSeconds(arg, v, kMaxScreenshotSeconds, s); !problem.empty()) return fail(problem);
             o.screenshotAt = s;
         } else if (arg == "--language") {
             int id = -1;
@@ -115,10 +129,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (!ParseNumber(v, f) || !(f >= 0.0 && f <= 1.0)) return fail("--ad-fill: '" + std::string(v) + "' is not a share from 0 to 1");
             o.ads.fillRate = f;
         } else if (arg == "--ad-seconds") {
-            float s = 0;
+            double s = 0;
             if (!value(v)) return fail("--ad-seconds needs a number of seconds");
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail("--ad-seconds: '" + std::string(v) + "' is not a number of seconds");
-            o.ads.advertSeconds = s;
+            if (std::string problem = ReadSeconds(arg, v, kMaxAdvertSeconds, s); !problem.empty()) return fail(problem);
+            o.ads.advertSeconds = static_cast<float>(s);
         } else if (arg == "--ad-fail") {
             if (!value(v)) return fail("--ad-fail needs none or show-error");
             const auto mode = eng::AdFailureFromName(v);
@@ -134,6 +148,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (o.screenshotFile.empty() && o.screenshotAt != 0.0) return fail("--at goes with --screenshot");
+    // A screenshot ends the run, so a limit before it would be ignored without a word.
+    const std::optional<double> limit = o.seconds ? o.seconds : o.frames ? std::optional<double>(*o.frames / 60.0) : std::nullopt;
+    if (!o.screenshotFile.empty() && limit && o.screenshotAt > *limit)
+        return fail(std::string("--at is after the end of the run that ") + (o.seconds ? "--seconds" : "--frames") + " sets");
     if (o.autoplay && o.sandbox) return fail("--autoplay plays the game, not the sandbox");
     if (!o.screenshotFile.empty() && o.headless) return fail("--screenshot needs a window (leave out --headless; SDL_VIDEODRIVER=offscreen works without a display)");
     return result;

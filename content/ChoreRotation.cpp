@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "game/utility/DataFile.h"
+#include "game/utility/DataJson.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ ChoreRotation Rotation(const json& document) {
 
 std::string ParseChoreRotation(std::string_view text, std::string_view fileName, ChoreRotation& into) {
     try {
-        into = Rotation(json::parse(text));
+        into = Rotation(ParseDataJson(text));
         return {};
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         return DataFileError(fileName, "", JsonParseProblem(e.what()));
     } catch (const DataFileProblem& p) {
         return DataFileError(fileName, p.entry, p.problem);

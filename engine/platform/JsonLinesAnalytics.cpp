@@ -28,7 +28,7 @@ void JsonLinesAnalytics::LogEvent(std::string_view name, const AnalyticsParams& 
     event["t"] = FormatIsoUtc(clock_.NowUtc());
     event["name"] = name;
     nlohmann::ordered_json& values = event["params"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params) std::visit([&](const auto& v) { values[key] = v; }, value);
+    for (const auto& param : params) std::visit([&](const auto& v) { values[param.first] = v; }, param.second);
     // Invalid UTF-8 in a value is replaced rather than thrown: an event is never worth a crash.
     out_ << event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out_.flush();  // a crash should not take the session's last events with it

@@ -39,6 +39,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
     return !error;
 }
 
+// Deeper than any record the publisher sends; writing a record back out recurses per level, so
+// a file of a million nested brackets would otherwise overflow the stack.
+constexpr int kMaxSettingsDepth = 64;
+struct TooDeep {};
+
 std::optional<std::string> StringMember(const json& object, const char* key) {
     if (!object.is_object()) return std::nullopt;
     const auto found = object.find(key);
@@ -73,11 +78,21 @@ std::optional<std::string> LocalPublisherServices::GetRemoteSetting(std::string_
 void LocalPublisherServices::LoadSettings(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) return;  // nothing downloaded yet (or nothing shipped): nothing to add
+    // The downloaded file is outside input: whatever is wrong with it, it is ignored, never fatal.
     json root;
     try {
-        root = json::parse(*text);
+        root = json::parse(*text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxSettingsDepth) throw TooDeep{};
+            return true;
+        });
     } catch (const json::parse_error& e) {
         Log("remote settings " + file.string() + " are malformed at byte " + std::to_string(e.byte) + "; ignored");
+        return;
+    } catch (const json::exception& e) {
+        Log("remote settings " + file.string() + " are unusable (" + e.what() + "); ignored");
+        return;
+    } catch (const TooDeep&) {
+        Log("remote settings " + file.string() + " nest deeper than " + std::to_string(kMaxSettingsDepth) + " levels; ignored");
         return;
     }
     if (!root.is_object()) {

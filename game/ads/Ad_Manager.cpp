@@ -10,6 +10,7 @@
 #include "game/chores/ChoreManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/popups/PopupManager.h"
+#include "game/utility/SaturatingAdd.h"
 
 void Ad_Manager::Init() {
     ad_start = adStart;
@@ -32,7 +33,7 @@ void Ad_Manager::ShowReward(std::function<void()> Callback, const std::string& A
     rewardCallBack = std::move(Callback);
     ADPLACEMENT = AdPlacement;
     // Counted when asked for, not when watched.
-    const int rewarded = SavedKeys::RewardedWatched.Get() + 1;
+    const int rewarded = SaturatingAdd(SavedKeys::RewardedWatched.Get(), 1);
     SavedKeys::RewardedWatched.Set(rewarded);
     if (rewarded == 10) eng::Platform::Get().analytics->LogEvent("fb_mobile_rate");
     if (rewarded == 50) eng::Platform::Get().analytics->LogEvent("fb_mobile_complete_registration");
@@ -83,7 +84,7 @@ void Ad_Manager::DislayInterstitial() {
     if (static_cast<float>(secs) <= ad_freq || static_cast<float>(ChoreManager::Instance()->levelNo) <= ad_start) return;
     // Counted once pacing lets it through, even if the SDK then has nothing to show. The
     // attribution marks at 5, 10, 20, 25, 50 and 100 go to a hook that sends nothing.
-    const int watched = SavedKeys::InterstitialsWatched.Get() + 1;
+    const int watched = SaturatingAdd(SavedKeys::InterstitialsWatched.Get(), 1);
     SavedKeys::InterstitialsWatched.Set(watched);
     eng::Platform& platform = eng::Platform::Get();
     if (watched == 25) platform.analytics->LogEvent("fb_mobile_add_to_cart");

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/utility/DataFile.h"
+#include "game/utility/DataJson.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ std::string CamPropInfoToJson(const CamPropInfo& info) {
 
 std::string CamPropInfoFromJson(std::string_view text, std::string_view sourceName, CamPropInfo& into) {
     try {
-        const json document = json::parse(text);
+        const json document = ParseDataJson(text);
         if (!document.is_object()) throw DataFileProblem{"", "must be an object with the key \"mCamInfo\""};
         for (const auto& [key, value] : document.items())
             if (key != "mCamInfo") throw DataFileProblem{key, "unknown key"};
@@ -151,7 +152,7 @@ std::string CamPropInfoFromJson(std::string_view text, std::string_view sourceNa
         for (size_t i = 0; i < list.size(); ++i) read.mCamInfo.push_back(ReadRecord(list[i], "mCamInfo[" + std::to_string(i) + "]"));
         into = std::move(read);
         return {};
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         return DataFileError(sourceName, "", JsonParseProblem(e.what()));
     } catch (const DataFileProblem& p) {
         return DataFileError(sourceName, p.entry, p.problem);

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/SavedKeys.h"
 #include "game/economy/NumberFormatter.h"
+#include "game/utility/SaturatingAdd.h"
 
 namespace {
 
@@ -55,8 +56,3 @@ void CoinsAndKeys::AddMoney(int add) {
 }
 
 void CoinsAndKeys::AddKeys(int add) { Keys(SaturatingAdd(Keys(), add)); }
-
-int32_t CoinsAndKeys::SaturatingAdd(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}

@@ -36,9 +36,6 @@ public:
     void AddMoney(int add);  // then raises CoinsAdded(add)
     void AddKeys(int add);
 
-    // a + b, held at the 32-bit limits.
-    static int32_t SaturatingAdd(int32_t a, int32_t b);
-
 private:
     void Roll(int from, int to, float seconds, std::function<void(double)> step);
 };

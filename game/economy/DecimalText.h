@@ -11,13 +11,15 @@
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-// A decimal number as an integer mantissa and a power-of-ten scale: mantissa / 10^scale.
+// A decimal number as an integer mantissa and a power-of-ten scale: mantissa / 10^scale. The
+// scale may be negative (3.4e38 is 34 with scale -37), so every float has one.
 struct DecimalNumber {
     Int128 mantissa = 0;
     int scale = 0;
 
     static DecimalNumber FromInt(int64_t v) { return {v, 0}; }
-    // The shortest decimal that reads back as the same float.
+    // The shortest decimal that reads back as the same float (at most 9 digits); 0 for
+    // not-a-number and the infinities.
     static DecimalNumber FromFloat(float v);
     // Divides by 10^power exactly.
     DecimalNumber DividedByPowerOfTen(int power) const { return {mantissa, scale + power}; }

@@ -20,6 +20,7 @@
 #include "game/ui/UIHandler.h"
 #include "game/settings/UI_Settings.h"
 #include "game/utility/EProz.h"
+#include "game/utility/SaturatingAdd.h"
 #include "game/utility/Show.h"
 
 namespace {
@@ -113,7 +114,7 @@ void GameManager::ListenToFailures() {
 }
 
 void GameManager::OnChoreCompleted(int money, float fill, bool skipped) {
-    choreMoney = CoinsAndKeys::SaturatingAdd(choreMoney, money);
+    choreMoney = SaturatingAdd(choreMoney, money);
     FinishChore(false);
     CompletedAChore.Raise();
     CompletedAChoreFull.Raise(fill);
@@ -122,7 +123,7 @@ void GameManager::OnChoreCompleted(int money, float fill, bool skipped) {
 }
 
 void GameManager::OnHygieneTaskCompleted(int money) {
-    choreMoney = CoinsAndKeys::SaturatingAdd(choreMoney, money);
+    choreMoney = SaturatingAdd(choreMoney, money);
     CompletedAHygieneTask.Raise();
     RemoveAllInteractables.Raise();
 }
@@ -314,8 +315,8 @@ void GameManager::FinishChore(bool choresDone) {
     const int levelBefore = chores.levelNo;
     if (!choresDone) {
         ++choreNo;
-        ++levelNo;
-        ++chores.levelNo;
+        levelNo = SaturatingAdd(levelNo, 1);
+        chores.levelNo = SaturatingAdd(chores.levelNo, 1);
     }
     ShowRateOnce(chores.levelNo);
     SavedKeys::CurrLevel.Set(chores.levelNo);

@@ -16,6 +16,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/story/DialougeSys.h"
 #include "game/utility/EProz.h"
+#include "game/utility/SaturatingAdd.h"
 #include "game/utility/Show.h"
 
 namespace {
@@ -224,7 +225,7 @@ void XPManager::LevelUp() {
     const int index = GetIndex();
     if (index < 0) {
         Show(g_XPBar, false);
-        CurrentXPLevel(CurrentXPLevel() + 1);
+        CurrentXPLevel(SaturatingAdd(CurrentXPLevel(), 1));
         // Nothing to claim: the progress page, item-less, is the way out.
         ProgressPage(0.0f);
         return;
@@ -240,7 +241,7 @@ void XPManager::LevelUp() {
     SetLabel(g_NoThanks, Localised("no_thanks"));
     SetText(t_XPScreenTitle, LocalizationManager::Instance()->GetText("new_unlocked", ClaimableItemString));
     ShowPicture(i_coloredXPIcon.Get(), At(ColoredXPItems, index));
-    CurrentXPLevel(CurrentXPLevel() + 1);
+    CurrentXPLevel(SaturatingAdd(CurrentXPLevel(), 1));
     SetHomeScreenBar(false);
 }
 

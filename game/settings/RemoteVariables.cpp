@@ -25,7 +25,7 @@ std::optional<int> WholeNumber(std::string_view text) {
 RemoteVariables::Range ReadRange(std::string_view setting, std::string_view text, RemoteVariables::Range fallback) {
     const RemoteVariables::Parsed<RemoteVariables::Range> parsed = RemoteVariables::ParseRange(text);
     if (parsed.malformed)
-        eng::Log(std::string(setting) + " \"" + std::string(text) + "\" is not a range min,max with 1 <= min <= max; using " +
+        eng::Log(std::string(setting) + " \"" + std::string(text) + "\" is not a range min,max with 1 <= min <= max <= " + std::to_string(RemoteVariables::kMaxMultiplier) + "; using " +
                  std::to_string(fallback.min) + "," + std::to_string(fallback.max));
     return parsed.value.value_or(fallback);
 }
@@ -44,14 +44,14 @@ RemoteVariables::Parsed<RemoteVariables::Range> RemoteVariables::ParseRange(std:
     }
     if (parts.size() < 2) return {};
     const std::optional<int> min = WholeNumber(parts[0]), max = WholeNumber(parts[1]);
-    if (!min || !max || *min < 1 || *min > *max) return {std::nullopt, true};
+    if (!min || !max || *min < 1 || *min > *max || *max > kMaxMultiplier) return {std::nullopt, true};
     return {Range{*min, *max}, false};
 }
 
 RemoteVariables::Parsed<int> RemoteVariables::ParseKeys(std::string_view text) {
     if (text.empty()) return {};
     const std::optional<int> keys = WholeNumber(text);
-    if (!keys || *keys < 1) return {std::nullopt, true};
+    if (!keys || *keys < 1 || *keys > kMaxKeys) return {std::nullopt, true};
     return {*keys, false};
 }
 
@@ -65,6 +65,6 @@ RemoteVariables::Range RemoteVariables::GiftRewardsRange() const {
 
 std::optional<int> RemoteVariables::MoreKeysByVideo() const {
     const Parsed<int> parsed = ParseKeys(GetMoreKeys);
-    if (parsed.malformed) eng::Log("GetMoreKeys \"" + GetMoreKeys + "\" is not a whole number of keys; the key screen keeps its own");
+    if (parsed.malformed) eng::Log("GetMoreKeys \"" + GetMoreKeys + "\" is not a whole number of keys from 1 to " + std::to_string(RemoteVariables::kMaxKeys) + "; the key screen keeps its own");
     return parsed.value;
 }

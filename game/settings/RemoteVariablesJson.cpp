@@ -10,6 +10,7 @@
 #include "engine/platform/PublisherServices.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/utility/DataFile.h"
+#include "game/utility/DataJson.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct Values {
 std::string RangeText(const json& value, std::string& into) {
     if (!value.is_string()) return "must be a text";
     const std::string text = value.get<std::string>();
-    if (RemoteVariables::ParseRange(text).malformed) return "\"" + text + "\" is not a range min,max with 1 <= min <= max";
+    if (RemoteVariables::ParseRange(text).malformed) return "\"" + text + "\" is not a range min,max with 1 <= min <= max <= " + std::to_string(RemoteVariables::kMaxMultiplier);
     into = text;
     return {};
 }
@@ -62,7 +63,7 @@ std::string Assign(std::string_view name, const json& value, Values& values) {
     if (name == "GetMoreKeys") {
         if (!value.is_string()) return "must be a text";
         const std::string text = value.get<std::string>();
-        if (RemoteVariables::ParseKeys(text).malformed) return "\"" + text + "\" is not a whole number of keys of at least 1";
+        if (RemoteVariables::ParseKeys(text).malformed) return "\"" + text + "\" is not a whole number of keys from 1 to " + std::to_string(RemoteVariables::kMaxKeys);
         values.GetMoreKeys = text;
         return {};
     }
@@ -71,7 +72,8 @@ std::string Assign(std::string_view name, const json& value, Values& values) {
     if (name == "FailStateTimer") {
         if (!value.is_number()) return "must be a number";
         const double seconds = value.get<double>();
-        if (!(seconds > 0.0) || !std::isfinite(static_cast<float>(seconds))) return "must be a number of seconds above 0";
+        if (!(seconds > 0.0 && seconds <= RemoteVariables::kMaxFailStateTimer))
+            return "must be a number of seconds above 0 and at most " + std::to_string(static_cast<int>(RemoteVariables::kMaxFailStateTimer));
         values.FailStateTimer = static_cast<float>(seconds);
         return {};
     }
@@ -83,9 +85,9 @@ std::string Assign(std::string_view name, const json& value, Values& values) {
 std::string LoadRemoteVariables(std::string_view text, std::string_view fileName, RemoteVariables& into) {
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return DataFileError(fileName, "", JsonParseProblem(e.what()));
+        document = ParseDataJson(text);
+    } catch (const DataFileProblem& p) {
+        return DataFileError(fileName, p.entry, p.problem);
     }
     if (!document.is_object()) return DataFileError(fileName, "", "must be an object of settings by name");
     Values values(into);

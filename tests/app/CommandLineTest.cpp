@@ -52,6 +52,11 @@ TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
         {{"--language", "-1"}, "'-1'"},
         {{"--language", "pt"}, "'pt'"},
         {{"--language", "3x"}, "'3x'"},
+        {{"--seconds", "1e300"}, "'1e300' is more than 86400 seconds"},
+        {{"--screenshot", "f.png", "--at", "1e9"}, "'1e9' is more than 3600 seconds"},
+        {{"--ad-seconds", "1e30"}, "'1e30' is more than 600 seconds"},
+        {{"--screenshot", "f.png", "--at", "3", "--seconds", "1"}, "--at is after the end of the run that --seconds sets"},
+        {{"--screenshot", "f.png", "--frames", "60", "--at", "1.5"}, "--at is after the end of the run that --frames sets"},
     };
     for (const auto& [args, named] : cases) {
         const auto r = Parse(args);
@@ -66,6 +71,7 @@ TEST(CommandLine, TheGameExitsWithTheRightCodes) {
     const std::string game = bin;
     EXPECT_EQ(std::system((game + " --headless --frames 30 > /dev/null").c_str()), 0);
     EXPECT_EQ(WEXITSTATUS(std::system((game + " --bogus 2> /dev/null").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((game + " --headless --seconds 1e300 2> /dev/null").c_str())), 2);
     EXPECT_EQ(std::system((game + " --help > /dev/null").c_str()), 0);
 }
 

@@ -63,6 +63,15 @@ TEST(ChoreRotation, BadEntriesAreNamedAndNothingIsKept) {
          "rotation.json: ChoreSystemParents.CAR_WASHING.ResourceTemplateName: missing"},
         {Replaced(kGood, "\"ChoreOrder\"", "\"ChoreOrders\""), "rotation.json: ChoreOrders: unknown key"},
         {"[1, 2]", "rotation.json: must be an object"},
+        {R"({"ChoreOrder": [1e999]})", "rotation.json: ChoreOrder[0]: the number is too large"},
+        {Replaced(kGood, "\"MaximumRewardCoins\": 80", "\"MaximumRewardCoins\": -1e400"),
+         "rotation.json: ChoreSystemParents.JUICER.MaximumRewardCoins: the number is too large"},
+        {Replaced(kGood, "\"CAR_WASHING\", \"JUICER\"", "\"CAR_WASHING\", \"JUICER\", 5e308, 1"),
+         "rotation.json: ChoreOrder[2]: the number is too large"},
+        {Replaced(kGood, "\"MaximumRewardCoins\": 80", "\"MaximumRewardCoins\": 80, \"MinimumRewardCoins\": 1"),
+         "rotation.json: ChoreSystemParents.JUICER.MinimumRewardCoins: the key is given twice"},
+        {Replaced(kGood, "\"ChoreSystemParents\": {", "\"ChoreSystemParents\": {\n\"JUICER\": {\"ResourceTemplateName\": \"J\"},"),
+         "rotation.json: ChoreSystemParents.JUICER: the key is given twice"},
         {Replaced(kGood, "},\n        \"JUICER\"", "}\n        \"JUICER\""), "rotation.json: parse error at line 5"},
     };
     for (const auto& [text, error] : cases) {

@@ -3,6 +3,8 @@
 // give nothing, and the screen handing back to the flow exactly once per opening.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <array>
 #include <functional>
 
@@ -156,6 +158,12 @@ TEST_F(XPScreensTest, AFullLevelOpensTheLevelUpPageWithTheRestCarriedOver) {
         Tap(c.levelUp ? xp->g_NoThanks : xp->g_NoThanks1);
         EXPECT_FALSE(Shown(xp->g_XPScreen));
     }
+}
+
+TEST_F(XPScreensTest, TheLevelStopsAtTheLargestNumber) {
+    Open(INT_MAX, 0.9f, 0.2f);
+    EXPECT_EQ(SavedKeys::CurrentXPLevel.Get(), INT_MAX);
+    EXPECT_TRUE(Shown(xp->g_XPScreenFinish) || Shown(xp->g_XPScreen1));
 }
 
 TEST_F(XPScreensTest, FiveSetsAtAFifthMakeALevel) {

@@ -76,4 +76,16 @@ TEST_F(AdManagerTest, InterstitialsWaitForEnoughChoresAndTime) {
     EXPECT_EQ(SavedKeys::InterstitialsWatched.Get(), 2);
 }
 
+// Counts kept in the store stop at the largest number rather than wrapping to a negative one.
+TEST_F(AdManagerTest, WatchCountsStopAtTheLargestNumber) {
+    SavedKeys::RewardedWatched.Set(INT32_MAX);
+    SavedKeys::InterstitialsWatched.Set(INT32_MAX);
+    ads.ShowReward([] {}, "MORE_KEYS", [] {});
+    t.Seconds(32.0f);
+    ChoreManager::Instance()->levelNo = 3;
+    ads.DislayInterstitial();
+    EXPECT_EQ(SavedKeys::RewardedWatched.Get(), INT32_MAX);
+    EXPECT_EQ(SavedKeys::InterstitialsWatched.Get(), INT32_MAX);
+}
+
 }  // namespace

@@ -164,6 +164,9 @@ TEST(CameraSetter, BadRecordsNameTheEntryAndChangeNothing) {
         {R"({})", "cams: mCamInfo: missing"},
         {R"({"mCamInfo": [], "extra": 1})", "cams: extra: unknown key"},
         {"{\"mCamInfo\": [", "cams: parse error at line 1"},
+        {with("\"camFOV\": 40.0", "\"camFOV\": 1e999"), "cams: mCamInfo[0].camFOV: the number is too large"},
+        {with("\"camFOV\": 40.0", "\"camFOV\": 40.0, \"camFOV\": 50.0"), "cams: mCamInfo[0].camFOV: the key is given twice"},
+        {R"({"mCamInfo": [], "mCamInfo": []})", "cams: mCamInfo: the key is given twice"},
     };
     for (const auto& [text, error] : cases) {
         CamPropInfo info{{CamProperties{}}};

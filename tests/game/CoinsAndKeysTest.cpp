@@ -8,6 +8,7 @@
 #include "TestWorld.h"
 #include "game/SavedKeys.h"
 #include "game/economy/CoinsAndKeys.h"
+#include "game/utility/SaturatingAdd.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(CoinsAndKeys, GainsSaturateAndAddMoneyTellsTheListeners) {
     const std::tuple<int, int, int> sums[] = {
         {100, 50, 150}, {INT_MAX - 5, 10, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {INT_MIN + 1, -10, INT_MIN}, {INT_MAX, INT_MIN, -1},
     };
-    for (auto [a, b, sum] : sums) EXPECT_EQ(CoinsAndKeys::SaturatingAdd(a, b), sum) << a << " + " << b;
+    for (auto [a, b, sum] : sums) EXPECT_EQ(SaturatingAdd(a, b), sum) << a << " + " << b;
 
     Wallet w;
     std::vector<int> added;

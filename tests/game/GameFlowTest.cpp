@@ -81,6 +81,20 @@ TEST_F(GameFlowTest, ChoresFollowEachOtherAndTheSetEndsOnce) {
     EXPECT_EQ(loop.gm->choreMoney, 3 * ChoreLoop::kMaximumReward);
 }
 
+// A level saved next to the largest number stops there instead of wrapping round.
+TEST_F(GameFlowTest, TheLevelStopsAtTheLargestNumber) {
+    SavedKeys::CurrLevel.Set(INT32_MAX - 1);
+    loop.Enter();
+    for (int chore = 0; chore < 3; ++chore) {
+        ASSERT_NE(loop.chore(), nullptr) << "chore " << chore;
+        loop.PlayCurrentChore();
+        loop.Seconds(3.0f);
+    }
+    loop.Seconds(3.0f);
+    EXPECT_EQ(SavedKeys::CurrLevel.Get(), INT32_MAX);
+    EXPECT_EQ(ChoreManager::Instance()->levelNo, INT32_MAX);
+}
+
 // The jump button and the timer both lead to the next chore; only the first may take it.
 TEST_F(GameFlowTest, TheJumpButtonAndTheTimerMoveOnOnlyOnce) {
     int finishedSets = 0;

@@ -81,6 +81,13 @@ TEST(RemoteVariables, DataFileAppliesWholeOrReportsTheEntry) {
         {R"({"IsHygieneEnabled": false, "FailStateTimr": 3})", "remote.json: FailStateTimr: unknown setting"},
         {R"({"IsHygieneEnabled": false, "FailStateTimer": "60"})", "remote.json: FailStateTimer: must be a number"},
         {R"({"IsHygieneEnabled": false, "FailStateTimer": 0})", "remote.json: FailStateTimer: must be a number of seconds above 0"},
+        {R"({"IsHygieneEnabled": false, "FailStateTimer": 3e38})", "remote.json: FailStateTimer: must be a number of seconds above 0 and at most 86400"},
+        {R"({"IsHygieneEnabled": false, "FailStateTimer": 1e999})", "remote.json: FailStateTimer: the number is too large"},
+        {R"({"IsHygieneEnabled": false, "IsHygieneEnabled": false})", "remote.json: IsHygieneEnabled: the key is given twice"},
+        {R"({"IsHygieneEnabled": false, "PleaseMomMultiplier": "2,1000"})",
+         "remote.json: PleaseMomMultiplier: \"2,1000\" is not a range min,max with 1 <= min <= max <= 100"},
+        {R"({"IsHygieneEnabled": false, "GetMoreKeys": "2147483647"})",
+         "remote.json: GetMoreKeys: \"2147483647\" is not a whole number of keys from 1 to 1000"},
         {R"({"IsHygieneEnabled": 1})", "remote.json: IsHygieneEnabled: must be true or false"},
         {R"({"IsHygieneEnabled": false, "GiftRewardsMultiplier": "5,1"})",
          "remote.json: GiftRewardsMultiplier: \"5,1\" is not a range min,max with 1 <= min <= max"},
@@ -113,7 +120,9 @@ TEST(RemoteVariables, RemoteSettingsApplyOrAreIgnoredWithALogLine) {
     EXPECT_FALSE(ApplyRemoteSetting(r, "GiftRewardsMultiplier", "\"5,3\""));
     EXPECT_FALSE(ApplyRemoteSetting(r, "GiftRewardsMultiplier", "2,4"));  // not a JSON text
     EXPECT_FALSE(ApplyRemoteSetting(r, "FailStateTimer", "-1"));
-    EXPECT_EQ(log.Count("remote setting"), 3);
+    EXPECT_FALSE(ApplyRemoteSetting(r, "FailStateTimer", "3e38"));
+    EXPECT_FALSE(ApplyRemoteSetting(r, "FailStateTimer", "1e999"));
+    EXPECT_EQ(log.Count("remote setting"), 5);
     EXPECT_EQ(r.GiftRewardsMultiplier, "2,4");
     EXPECT_EQ(r.FailStateTimer, 30.0f);
 }

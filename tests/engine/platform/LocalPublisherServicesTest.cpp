@@ -49,11 +49,16 @@ TEST(LocalPublisherServices, AMissingOrBadDownloadedFileLeavesTheShippedSettings
         const char* downloaded;  // null: no file
         const char* logged;      // null: nothing
     };
+    // Written back out level by level, a million of these would overflow the stack.
+    const std::string deep = "{\"daily_bonus\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}";
     const Case cases[] = {
         {"missing", nullptr, nullptr},
         {"malformed", R"({"daily_bonus": {"coins": 50,}})", "are malformed at byte 30; ignored"},  // the '}'
         {"empty", "", "are malformed at byte 1; ignored"},
         {"not an object", R"([{"daily_bonus": 50}])", "are not a JSON object of named records; ignored"},
+        {"a number beyond a double", R"({"daily_bonus": {"coins": 1e999}})",
+         "are unusable ([json.exception.out_of_range.406] number overflow parsing '1e999'); ignored"},
+        {"nested past any record", deep.c_str(), "nest deeper than 64 levels; ignored"},
     };
     for (const Case& c : cases) {
         eng::LogCapture log;
