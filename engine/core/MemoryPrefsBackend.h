@@ -8,6 +8,8 @@ namespace eng {
 
 class MemoryPrefsBackend final : public PrefsBackend {
 public:
+    MemoryPrefsBackend() = default;
+    explicit MemoryPrefsBackend(PrefMap values) : values_(std::move(values)) {}
     PrefMap Load() override { return values_; }
     bool Commit(bool clearFirst, const std::vector<Change>& changes) override;
 

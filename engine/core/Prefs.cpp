@@ -21,7 +21,7 @@ void Assign(Map& map, std::string_view key, Value&& value) {
 }
 
 template <class T>
-const T* Find(const PrefMap& values, std::string_view key) {
+const T* FindAs(const PrefMap& values, std::string_view key) {
     const auto it = values.find(key);
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
@@ -35,17 +35,17 @@ Prefs::~Prefs() { Commit(); }
 std::unique_ptr<Prefs> Prefs::InMemory() { return std::make_unique<Prefs>(std::make_unique<MemoryPrefsBackend>()); }
 
 int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) const {
-    const int32_t* value = Find<int32_t>(values_, key);
+    const int32_t* value = FindAs<int32_t>(values_, key);
     return value ? *value : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
-    const float* value = Find<float>(values_, key);
+    const float* value = FindAs<float>(values_, key);
     return value ? *value : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* value = Find<std::string>(values_, key);
+    const std::string* value = FindAs<std::string>(values_, key);
     return value ? *value : std::string(defaultValue);
 }
 
@@ -54,6 +54,11 @@ void Prefs::SetFloat(std::string_view key, float value) { Put(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+const PrefValue* Prefs::Find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
@@ -79,6 +84,14 @@ void Prefs::Commit() {
     const bool clearFirst = std::exchange(pendingClear_, false);
     if (backend_->Commit(clearFirst, changes)) return;
 
+    if (backend_->CanRetry()) {
+        // Another program holds the store for now: the next frame tries again with all of it.
+        for (PrefsBackend::Change& change : changes) pending_.emplace(std::move(change.key), std::move(change.value));
+        pendingClear_ = clearFirst;
+        if (!std::exchange(busyLogged_, true))
+            Log("prefs: the store is busy (" + backend_->LastError() + "); keeping the changes and trying again each frame");
+        return;
+    }
     // Retrying every frame would only repeat the failure (and its cost), so stop writing. What
     // was committed before stays on disk; this session's values stay readable in `values_`.
     const std::string reason = backend_->LastError();

@@ -33,6 +33,9 @@ public:
     virtual bool Commit(bool clearFirst, const std::vector<Change>& changes) = 0;
     // Why the last Commit failed, for the log; empty when the backend cannot tell.
     virtual std::string LastError() const { return {}; }
+    // Whether the last failed Commit may succeed if tried again (another program held the
+    // store for a moment), so the changes are worth keeping for the next frame.
+    virtual bool CanRetry() const { return false; }
 };
 
 class Prefs {
@@ -54,11 +57,14 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // What `key` holds, whatever its type; null when it is not there.
+    const PrefValue* Find(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // Writes every change since the last commit in one transaction. Does nothing when clean.
-    // When the backend fails, the store logs it once and from then on keeps everything in memory.
+    // When the store is busy, the changes stay pending for the next commit (logged once); any
+    // other failure is logged once and from then on everything is kept in memory.
     void Commit();
     bool HasPendingChanges() const;
 
@@ -69,6 +75,7 @@ private:
     PrefMap values_;                         // what the backend holds once `pending_` is applied
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;  // last change per key
     bool pendingClear_ = false;              // a DeleteAll happened before the changes in `pending_`
+    bool busyLogged_ = false;                // a busy store was reported already
 };
 
 }  // namespace eng

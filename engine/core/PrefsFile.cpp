@@ -8,6 +8,7 @@
 
 #include "engine/core/CivilTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPrefsBackend.h"
 #include "engine/core/SqlitePrefsBackend.h"
 
 namespace eng {
@@ -42,19 +43,34 @@ bool AnyExists(const fs::path& aside) {
     return false;
 }
 
-// Renames `file` and its companions to `<file>.corrupt-<timestamp>[-n]`; returns the new name.
-fs::path MoveAside(const fs::path& file, std::error_code& error) {
+// `<file>.corrupt-<timestamp>[-n]`, a name that neither it nor its companions use yet.
+fs::path AsideName(const fs::path& file) {
     const fs::path base = WithSuffix(file, ".corrupt-" + TimestampNow());
     fs::path aside = base;
     for (int n = 2; AnyExists(aside); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+    return aside;
+}
 
-    fs::rename(file, aside, error);
+// Renames (or copies) `file` and its companions to the aside name; returns that name.
+fs::path PutAside(const fs::path& file, bool keepOriginal, std::error_code& error) {
+    const fs::path aside = AsideName(file);
+    const auto put = [&](const fs::path& from, const fs::path& to) {
+        if (keepOriginal) fs::copy_file(from, to, error);
+        else fs::rename(from, to, error);
+    };
+    put(file, aside);
     for (const char* suffix : kCompanionSuffixes) {
         const fs::path companion = WithSuffix(file, suffix);
         std::error_code missing;
-        if (!error && fs::exists(companion, missing)) fs::rename(companion, WithSuffix(aside, suffix), error);
+        if (!error && fs::exists(companion, missing)) put(companion, WithSuffix(aside, suffix));
     }
     return aside;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+    return text;
 }
 
 std::unique_ptr<Prefs> InMemoryBecause(const fs::path& file, const std::string& reason) {
@@ -74,13 +90,33 @@ std::unique_ptr<Prefs> OpenPrefsFile(const fs::path& file) {
     SqlitePrefsBackend::OpenResult opened = SqlitePrefsBackend::Open(file);
     if (!opened.backend && opened.failure == SqlitePrefsBackend::Failure::Damaged) {
         std::error_code error;
-        const fs::path aside = MoveAside(file, error);
+        const fs::path aside = PutAside(file, /*keepOriginal=*/false, error);
         if (error) return InMemoryBecause(file, opened.reason + ", and it could not be moved aside: " + error.message());
         Log("prefs: \"" + file.string() + "\" was unreadable (" + opened.reason + "); moved it to \"" + aside.string() +
             "\" and started a fresh store");
         opened = SqlitePrefsBackend::Open(file);
     }
     if (!opened.backend) return InMemoryBecause(file, opened.reason);
+    SqlitePrefsBackend& backend = *opened.backend;
+
+    if (backend.readOnly()) {
+        PrefMap values = backend.Load();
+        Log("prefs: \"" + file.string() + "\" is read-only; playing on with the " + std::to_string(values.size()) +
+            " values it holds, but progress cannot be saved");
+        return std::make_unique<Prefs>(std::make_unique<MemoryPrefsBackend>(std::move(values)));
+    }
+    if (!backend.skippedRows().empty()) {
+        // The copy keeps the skipped rows for a look later; the store itself drops them so the
+        // next start reads cleanly. Without a copy they stay in the store, skipped again.
+        std::error_code error;
+        const fs::path aside = PutAside(file, /*keepOriginal=*/true, error);
+        const std::string kept = error ? "could not keep a copy (" + error.message() + ")"
+                                 : backend.DeleteSkippedRows() ? "kept a copy of the file in \"" + aside.string() + "\""
+                                                               : "kept a copy in \"" + aside.string() + "\" but could not drop them (" +
+                                                                     backend.LastError() + ")";
+        Log("prefs: \"" + file.string() + "\" held rows the game could not have written (" + Joined(backend.skippedRows()) +
+            "); skipped them, played on with the rest and " + kept);
+    }
     return std::make_unique<Prefs>(std::move(opened.backend));
 }
 

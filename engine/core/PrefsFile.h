@@ -1,6 +1,8 @@
 // PrefsFile: opens the preference store the game keeps on disk. It never fails: a damaged file
-// is moved aside and replaced by a fresh one, and a file that cannot be written at all gives a
-// store that works in memory. Either way the log says so in one line.
+// is moved aside and replaced by a fresh one; rows the game could not have written are skipped
+// (a copy of the file is kept aside) and the rest is played on; a read-only file is played from
+// memory with the values it holds; a place that cannot be used at all gives an empty store in
+// memory. Each time the log says so in one line.
 #pragma once
 
 #include <filesystem>

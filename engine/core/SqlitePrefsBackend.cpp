@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,17 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// SQLite's reports may span lines; the log keeps one line per event.
+std::string OneLine(std::string text) {
+    for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos;) text.replace(at, 1, "; ");
+    return text;
+}
+
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
@@ -43,27 +55,38 @@ int BindValue(sqlite3_stmt* statement, const PrefValue& value) {
     return sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-// A row as this backend writes it, or nothing for a row it could not have written.
-std::optional<PrefValue> DecodeValue(sqlite3_stmt* row) {
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+// A row as this backend writes it, or nothing (and why) for a row it could not have written.
+std::optional<PrefValue> DecodeValue(sqlite3_stmt* row, std::string& why) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+        why = "a row whose key is not text";
+        return std::nullopt;
+    }
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        why = "its type is not a number";
+        return std::nullopt;
+    }
     const int storage = sqlite3_column_type(row, 2);
-    switch (sqlite3_column_int64(row, 1)) {
+    const sqlite3_int64 type = sqlite3_column_int64(row, 1);
+    switch (type) {
         case kStoredInt: {
             const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-            if (storage != SQLITE_INTEGER || number < std::numeric_limits<int32_t>::min() ||
-                number > std::numeric_limits<int32_t>::max()) {
-                return std::nullopt;
-            }
-            return static_cast<int32_t>(number);
+            if (storage != SQLITE_INTEGER) why = "an int row holding no whole number";
+            else if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+                why = "an int row beyond 32 bits";
+            else return static_cast<int32_t>(number);
+            return std::nullopt;
         }
         case kStoredFloat:
             if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();  // SQLite stores NaN as NULL
-            if (storage != SQLITE_FLOAT) return std::nullopt;
-            return static_cast<float>(sqlite3_column_double(row, 2));  // written from a float, so exact
+            if (storage == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, 2));  // written from a float, so exact
+            why = "a float row holding no real number";
+            return std::nullopt;
         case kStoredText:
-            if (storage != SQLITE_TEXT) return std::nullopt;
-            return ColumnText(row, 2);
+            if (storage == SQLITE_TEXT) return ColumnText(row, 2);
+            why = "a text row holding no text";
+            return std::nullopt;
         default:
+            why = "unknown type " + std::to_string(type);
             return std::nullopt;
     }
 }
@@ -72,6 +95,7 @@ std::optional<PrefValue> DecodeValue(sqlite3_stmt* row) {
 
 void SqlitePrefsBackend::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqlitePrefsBackend::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqlitePrefsBackend::FreeValue::operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 
 SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
@@ -80,18 +104,24 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::p
     const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(db));  // owns `db` even when the open failed
     if (code != SQLITE_OK) return {nullptr, Failure::Unwritable, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    // Closing would fold the WAL into the file; a file about to be found damaged is kept as
+    // it was found, WAL and all, until Setup has said it is whole.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // SQLite quietly falls back to read-only when it may not write the file.
-    if (sqlite3_db_readonly(db, "main") == 1) return {nullptr, Failure::Unwritable, "the file is read-only"};
+    backend->readOnly_ = sqlite3_db_readonly(db, "main") == 1;
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (const int setup = backend->Setup(); setup != SQLITE_OK) {
-        return {nullptr, IsDamage(setup) ? Failure::Damaged : Failure::Unwritable, backend->lastError_};
+    std::error_code missing;
+    const bool hadLog = std::filesystem::exists(std::filesystem::path(file) += "-wal", missing);
+    if (const int setup = backend->Setup(hadLog); setup != SQLITE_OK) {
+        return {nullptr, IsDamage(setup) ? Failure::Damaged : Failure::Unwritable, OneLine(backend->lastError_)};
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     OpenResult opened;
     opened.backend = std::move(backend);
     return opened;
 }
 
-int SqlitePrefsBackend::Setup() {
+int SqlitePrefsBackend::Setup(bool hadLog) {
     // Everything that only reads comes first, so a file found damaged is moved aside unchanged.
     {
         Statement check;
@@ -100,12 +130,29 @@ int SqlitePrefsBackend::Setup() {
         const std::string verdict = ColumnText(check.get(), 0);
         if (verdict != "ok") return Damage("integrity check: " + verdict);
     }
+    // A store is created with its table, so a file that has pages but no table lost it: most
+    // likely a WAL of another database was replayed over it (SQLite cannot tell whose it is).
+    {
+        Statement tables, pages;
+        if (const int code = Prepare(tables, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'"); code != SQLITE_OK)
+            return code;
+        if (const int code = sqlite3_step(tables.get()); code != SQLITE_ROW) return Fail(code);
+        hasTable_ = sqlite3_column_int(tables.get(), 0) > 0;
+        if (const int code = Prepare(pages, "PRAGMA page_count"); code != SQLITE_OK) return code;
+        if (const int code = sqlite3_step(pages.get()); code != SQLITE_ROW) return Fail(code);
+        if (!hasTable_ && sqlite3_column_int64(pages.get(), 0) > 0)
+            return Damage(hadLog ? "its prefs table is gone: its write-ahead log (-wal) belongs to another database"
+                                 : "it holds no prefs table");
+    }
+    if (readOnly_ && !hasTable_) return SQLITE_OK;  // an empty file that may not be written: nothing to read
     // Writes only to a file that has no such table yet. Without a rowid the keys are the table's
     // own b-tree, so a write updates one tree instead of a table and its index.
-    if (const int code = Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-                              "WITHOUT ROWID");
-        code != SQLITE_OK) {
-        return code;
+    if (!hasTable_) {
+        if (const int code = Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+            code != SQLITE_OK) {
+            return code;
+        }
+        hasTable_ = true;
     }
     const struct {
         Statement& statement;
@@ -127,7 +174,8 @@ int SqlitePrefsBackend::Setup() {
         if (code != SQLITE_OK) return code;
     }
     PrefMap values;
-    if (const int code = ReadAll(values); code != SQLITE_OK) return code;
+    if (const int code = ReadAll(values, /*noteSkipped=*/true); code != SQLITE_OK) return code;
+    if (readOnly_) return SQLITE_OK;
 
     // WAL turns a commit into an append, and NORMAL syncs only at checkpoints: a crash can lose
     // the last commits but never tears the file. Where a filesystem cannot do WAL, SQLite stays
@@ -138,16 +186,26 @@ int SqlitePrefsBackend::Setup() {
 
 PrefMap SqlitePrefsBackend::Load() {
     PrefMap values;
+    if (!hasTable_) return values;
     // Open has just read the whole table, so this fails only if the file changed under us.
-    if (ReadAll(values) != SQLITE_OK) Log("prefs: the store could not be read (" + lastError_ + ")");
+    if (ReadAll(values, /*noteSkipped=*/false) != SQLITE_OK) Log("prefs: the store could not be read (" + OneLine(lastError_) + ")");
     return values;
 }
 
 bool SqlitePrefsBackend::Commit(bool clearFirst, const std::vector<Change>& changes) {
+    if (readOnly_ || !hasTable_) {
+        busy_ = false;
+        lastError_ = "the file is read-only";
+        return false;
+    }
     int code = Step(begin_.get());
     if (code == SQLITE_DONE && clearFirst) code = Step(eraseAll_.get());
     for (size_t i = 0; code == SQLITE_DONE && i < changes.size(); ++i) code = Write(changes[i]);
     if (code == SQLITE_DONE) code = Step(commit_.get());
+    // While another connection holds the store, each frame asks once without waiting, so a
+    // long lock does not stall every frame by the timeout.
+    busy_ = IsBusy(code);
+    sqlite3_busy_timeout(db_.get(), busy_ ? 0 : kBusyTimeoutMs);
     if (code == SQLITE_DONE) return true;
 
     // Some errors end the transaction by themselves. The first error is the one worth
@@ -159,14 +217,38 @@ bool SqlitePrefsBackend::Commit(bool clearFirst, const std::vector<Change>& chan
     return false;
 }
 
-int SqlitePrefsBackend::ReadAll(PrefMap& values) {
+bool SqlitePrefsBackend::DeleteSkippedRows() {
+    int code = Step(begin_.get());
+    for (size_t i = 0; code == SQLITE_DONE && i < skippedKeys_.size(); ++i) {
+        code = sqlite3_bind_value(erase_.get(), 1, skippedKeys_[i].get());
+        code = code == SQLITE_OK ? Step(erase_.get()) : Fail(code);
+    }
+    if (code == SQLITE_DONE) code = Step(commit_.get());
+    if (code == SQLITE_DONE) {
+        skippedKeys_.clear();
+        return true;
+    }
+    if (!sqlite3_get_autocommit(db_.get())) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+    return false;
+}
+
+int SqlitePrefsBackend::ReadAll(PrefMap& values, bool noteSkipped) {
     sqlite3_stmt* row = selectAll_.get();
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(row)) == SQLITE_ROW) {
-        std::optional<PrefValue> value = DecodeValue(row);
+        std::string why;
+        std::optional<PrefValue> value = DecodeValue(row, why);
         if (!value) {
-            sqlite3_reset(row);
-            return Damage("the prefs table holds a row that is not a preference");
+            if (noteSkipped) {
+                // Taken before reading the key as text, which would convert a blob key in place.
+                skippedKeys_.emplace_back(sqlite3_value_dup(sqlite3_column_value(row, 0)));
+                const bool textKey = sqlite3_column_type(row, 0) == SQLITE_TEXT;
+                skippedRows_.push_back(textKey ? "\"" + OneLine(ColumnText(row, 0)).substr(0, 60) + "\": " + why : why);
+            }
+            continue;
         }
         values.insert_or_assign(ColumnText(row, 0), std::move(*value));
     }

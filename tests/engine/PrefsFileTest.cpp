@@ -44,6 +44,19 @@ void MakeDatabase(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+int RowCount(const fs::path& file) {
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(db, "SELECT count(*) FROM prefs", [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        }, &rows, nullptr);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 std::vector<fs::path> AsideFiles(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -228,10 +241,17 @@ TEST_F(PrefsFile, DamagedStoreIsMovedAsideAndReplacedByAFreshOne) {
          }},
         {"only the header", [](const fs::path& f) { WriteFile(f, std::string("SQLite format 3\0", 16) + std::string(84, '\0')); }},
         {"a prefs table of another shape", [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE prefs(name TEXT, data BLOB)"); }},
-        {"a row of an unknown type",
+        {"a database of something else", [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE scores(name TEXT, points INT)"); }},
+        {"a page whose free space is corrupt (a report of several lines)",
          [](const fs::path& f) {
-             MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-                             "INSERT INTO prefs VALUES('MONEY', 0, 10), ('odd', 7, x'00');");
+             {
+                 auto prefs = eng::OpenPrefsFile(f);
+                 for (int i = 0; i < 400; ++i) prefs->SetString("key" + std::to_string(i), std::string(200, 'v'));
+                 prefs->Commit();
+             }
+             std::string bytes = ReadFile(f);
+             bytes.replace(2 * 4096 + 1, 2, std::string("\0\x07", 2));  // page 3's first free block
+             WriteFile(f, bytes);
          }},
     };
     for (const auto& c : cases) {
@@ -260,6 +280,120 @@ TEST_F(PrefsFile, DamagedStoreIsMovedAsideAndReplacedByAFreshOne) {
         EXPECT_EQ(eng::OpenPrefsFile(store)->GetInt("MONEY"), 3);
         EXPECT_EQ(log.Text(), "");
     }
+}
+
+// Rows the game could not have written cost only themselves: the rest is played on, a copy of
+// the file is kept aside, and the next start reads a clean store.
+TEST_F(PrefsFile, RowsTheGameCouldNotHaveWrittenAreSkipped) {
+    const struct {
+        const char* name;
+        const char* row;  // an INSERT's values
+        const char* key;  // as the log names it
+    } cases[] = {
+        {"text in an int row", "('Keys', 0, 'many')", "\"Keys\": an int row holding no whole number"},
+        {"an int beyond 32 bits", "('Keys', 0, 5000000000)", "\"Keys\": an int row beyond 32 bits"},
+        {"an unknown type", "('odd', 7, x'00')", "\"odd\": unknown type 7"},
+        {"a blob key", "(x'00ff', 0, 1)", "a row whose key is not text"},
+        {"text in a float row", "('CurrentXP', 1, 'half')", "\"CurrentXP\": a float row holding no real number"},
+        {"a type that is not a number", "('odd', 'int', 1)", "\"odd\": its type is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        const fs::path store = folder / "prefs.db";
+        MakeDatabase(store, (std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                                         "INSERT INTO prefs VALUES('CURR_LEVEL', 0, 30), ('MONEY', 0, 5000), ") +
+                                 c.row + ";")
+                                    .c_str());
+        eng::LogCapture log;
+        auto prefs = eng::OpenPrefsFile(store);
+        EXPECT_EQ(log.Count("\n"), 1) << log.Text();
+        EXPECT_TRUE(log.Contains(c.key)) << log.Text();
+        EXPECT_EQ(prefs->GetInt("CURR_LEVEL"), 30);
+        EXPECT_EQ(prefs->GetInt("MONEY"), 5000);
+        const std::vector<fs::path> aside = AsideFiles(folder.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(log.Contains(aside[0].string())) << log.Text();
+        EXPECT_EQ(RowCount(aside[0]), 3);  // the copy still holds the skipped row
+
+        prefs->SetInt("MONEY", 5100);
+        prefs.reset();
+        log.Clear();
+        prefs = eng::OpenPrefsFile(store);
+        EXPECT_EQ(log.Text(), "");
+        EXPECT_EQ(prefs->GetInt("CURR_LEVEL"), 30);
+        EXPECT_EQ(prefs->GetInt("MONEY"), 5100);
+    }
+}
+
+// SQLite replays whatever valid WAL lies beside the file, even another database's: the store
+// then looks like that database. Both files are kept aside and the log says why.
+TEST_F(PrefsFile, AWriteAheadLogOfAnotherDatabaseIsNotTakenForTheStore) {
+    fs::create_directories(file.parent_path());
+    {
+        auto prefs = Open();
+        prefs->SetInt("MONEY", 5000);
+        prefs->Commit();
+    }
+    ASSERT_FALSE(fs::exists(WithSuffix(file, "-wal")));
+    const fs::path other = dir / "other.db";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // leave its WAL behind
+        EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text); INSERT INTO notes VALUES('hello');", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    fs::copy_file(WithSuffix(other, "-wal"), WithSuffix(file, "-wal"));
+    const std::string storeBytes = ReadFile(file), logBytes = ReadFile(WithSuffix(file, "-wal"));
+
+    eng::LogCapture log;
+    auto prefs = Open();
+    EXPECT_EQ(log.Count("\n"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("write-ahead log")) << log.Text();
+    const std::vector<fs::path> aside = AsideFiles(file.parent_path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadFile(aside[0]) == storeBytes);
+    EXPECT_TRUE(ReadFile(WithSuffix(aside[0], "-wal")) == logBytes);
+    EXPECT_FALSE(prefs->HasKey("MONEY"));  // the fresh store; the player's file is kept, untouched
+}
+
+// A store that may be read but not written still gives the player their progress.
+TEST_F(PrefsFile, AReadOnlyStoreIsPlayedFromMemory) {
+    fs::create_directories(file.parent_path());
+    {
+        auto prefs = Open();
+        prefs->SetInt("MONEY", 3500);
+        prefs->Commit();
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(file.parent_path(), fs::perms::all);  // room for SQLite's -shm beside it
+    fs::permissions(dir.Path(), fs::perms::all);
+    // Root writes any file, so the check runs as an unprivileged user in a child process.
+    const pid_t child = geteuid() == 0 ? fork() : 0;
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        eng::LogCapture log;
+        auto prefs = Open();
+        int failed = 0;
+        if (prefs->GetInt("MONEY") != 3500) failed |= 1;
+        if (log.Count("\n") != 1 || !log.Contains("read-only") || !log.Contains("cannot be saved")) failed |= 2;
+        prefs->SetInt("MONEY", 3600);
+        prefs->Commit();
+        if (prefs->GetInt("MONEY") != 3600 || log.Count("\n") != 1) failed |= 4;
+        if (geteuid() != 0 && getuid() == 65534) _exit(failed);
+        EXPECT_EQ(failed, 0) << log.Text();
+        return;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: values lost, 2: not said once, 4: not played on in memory, 10: no user to run as";
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(Open()->GetInt("MONEY"), 3500);
 }
 
 TEST_F(PrefsFile, DamageTwiceInOneSecondKeepsBothAsideFiles) {
@@ -320,32 +454,39 @@ TEST_F(PrefsFile, UnwritablePlaceGivesAStoreInMemory) {
     }
 }
 
-TEST_F(PrefsFile, StoreLockedByAnotherProcessFallsBackToMemory) {
+// Another program holding the store past the busy timeout delays saving, never drops it.
+TEST_F(PrefsFile, StoreLockedByAnotherProcessIsSavedOnceItIsFree) {
     auto prefs = Open();
     prefs->SetInt("saved", 1);
     prefs->Commit();
 
-    // A second connection holds the write lock past the busy timeout.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     eng::LogCapture log;
-    prefs->SetInt("unsaved", 2);
+    prefs->SetInt("held back", 2);
     prefs->Commit();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
+    prefs->DeleteKey("saved");
+    prefs->SetInt("later", 3);
+    for (int frame = 0; frame < 5; ++frame) prefs->Commit();  // still locked: frames go on
+    EXPECT_TRUE(prefs->HasPendingChanges());
     EXPECT_EQ(log.Count("\n"), 1) << log.Text();
     EXPECT_TRUE(log.Contains("locked")) << log.Text();
-    EXPECT_EQ(prefs->GetInt("unsaved"), 2);
-    prefs->SetInt("also unsaved", 3);
+    EXPECT_EQ(prefs->GetInt("held back"), 2);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    prefs->Commit();
+    EXPECT_FALSE(prefs->HasPendingChanges());
+    prefs->SetInt("after", 4);
     prefs.reset();
     EXPECT_EQ(log.Count("\n"), 1) << log.Text();
 
     prefs = Open();
-    EXPECT_EQ(prefs->GetInt("saved"), 1);
-    EXPECT_FALSE(prefs->HasKey("unsaved"));
-    EXPECT_FALSE(prefs->HasKey("also unsaved"));
+    EXPECT_FALSE(prefs->HasKey("saved"));
+    EXPECT_EQ(prefs->GetInt("held back"), 2);
+    EXPECT_EQ(prefs->GetInt("later"), 3);
+    EXPECT_EQ(prefs->GetInt("after"), 4);
 }
 
 }  // namespace
