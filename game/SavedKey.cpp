@@ -1,8 +1,11 @@
 #include "game/SavedKey.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/utility/DataManager.h"
 
@@ -10,13 +13,67 @@ namespace {
 
 eng::Prefs& Store() { return eng::World::Current().prefs(); }
 
+// The number a stored value holds, whatever form it was kept in; empty when it holds none.
+std::optional<double> NumberIn(const eng::PrefValue& value) {
+    if (const auto* whole = std::get_if<int32_t>(&value)) return *whole;
+    if (const auto* real = std::get_if<float>(&value)) return *real;
+    std::string_view text = std::get<std::string>(value);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    double number = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+std::string Describe(const eng::PrefValue& value) {
+    if (const auto* whole = std::get_if<int32_t>(&value)) return "the int " + std::to_string(*whole);
+    if (const auto* real = std::get_if<float>(&value)) {
+        char text[32];
+        *std::to_chars(text, text + sizeof text - 1, *real).ptr = '\0';
+        return std::string("the float ") + text;
+    }
+    return "the text \"" + std::get<std::string>(value).substr(0, 40) + "\"";
+}
+
+void LogMended(const std::string& key, const eng::PrefValue& was, const std::string& now) {
+    eng::Log("saved \"" + key + "\" held " + Describe(was) + "; reading it as " + now);
+}
+
+int32_t ReadInt(const std::string& key, int32_t fallback) {
+    const eng::PrefValue* stored = Store().Find(key);
+    if (!stored) return fallback;
+    if (const auto* whole = std::get_if<int32_t>(stored)) return *whole;
+    const std::optional<double> number = NumberIn(*stored);
+    const bool fits = number && *number == std::trunc(*number) && *number >= std::numeric_limits<int32_t>::min() &&
+                      *number <= std::numeric_limits<int32_t>::max();
+    const int32_t value = fits ? static_cast<int32_t>(*number) : fallback;
+    LogMended(key, *stored, std::to_string(value));
+    Store().SetInt(key, value);
+    return value;
+}
+
+float ReadFloat(const std::string& key, float fallback, std::pair<float, float> range) {
+    const eng::PrefValue* stored = Store().Find(key);
+    if (!stored) return fallback;
+    const std::optional<double> number = NumberIn(*stored);
+    // Clamped as a double: a larger number made a float first would be out of a float's range.
+    const float value = number && !std::isnan(*number) ? static_cast<float>(std::clamp<double>(*number, range.first, range.second)) : fallback;
+    const auto* real = std::get_if<float>(stored);
+    if (real && *real == value) return value;
+    const eng::PrefValue was = *stored;
+    Store().SetFloat(key, value);
+    LogMended(key, was, Describe(value).substr(std::string_view("the float ").size()));
+    return value;
+}
+
 }  // namespace
 
 template <class T>
 T SavedKey<T>::Get() const {
-    if constexpr (std::is_same_v<T, bool>) return Store().GetInt(key_, default_ ? 1 : 0) != 0;
-    else if constexpr (std::is_same_v<T, int32_t>) return Store().GetInt(key_, default_);
-    else if constexpr (std::is_same_v<T, float>) return Store().GetFloat(key_, default_);
+    if constexpr (std::is_same_v<T, bool>) return ReadInt(key_, default_ ? 1 : 0) != 0;
+    else if constexpr (std::is_same_v<T, int32_t>) return ReadInt(key_, default_);
+    else if constexpr (std::is_same_v<T, float>) return ReadFloat(key_, default_, range_);
     else return Store().GetString(key_, default_);
 }
 

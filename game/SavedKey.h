@@ -2,6 +2,10 @@
 // write of the game's progress goes through one of these (SavedKeys lists them all), so each
 // key is always read with the type it is written with and a missing key reads as its default.
 // Values live in the running world's preference store; booleans are stored as 1 and 0.
+// A stored value the game could not have written is mended when read, with one log line: a
+// number kept as text or as the other number type is read as the number, a float outside its
+// key's range is clamped into it, anything else reads as the default. The mended value is
+// written back, so the next read finds it clean.
 //
 //   SavedKeys::CurrLevel.Get();
 //   SavedKeys::IsMyItemUpgraded("DishWashSystem").Set(true);
@@ -9,9 +13,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "game/CHORES_TASK.h"
 
@@ -19,6 +26,10 @@ template <class T>  // int32_t, float, bool or std::string
 class SavedKey {
 public:
     SavedKey(std::string key, T defaultValue) : key_(std::move(key)), default_(std::move(defaultValue)) {}
+    // A float key whose values mean something only from `min` to `max` (a share, a fill).
+    SavedKey(std::string key, T defaultValue, T min, T max)
+        requires std::is_same_v<T, float>
+        : key_(std::move(key)), default_(defaultValue), range_(min, max) {}
 
     const std::string& Key() const { return key_; }
     const T& Default() const { return default_; }
@@ -30,6 +41,7 @@ public:
 private:
     std::string key_;
     T default_;
+    std::pair<float, float> range_{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};  // float keys only
 };
 
 // A key whose presence is the whole story ("the hint was shown"): written once with 1.

@@ -39,10 +39,11 @@ struct SavedKeys {
 
     // Progression and economy.
     static inline const Int CurrentXPLevel{"CurrentXPLevel", 1};
-    static inline const Float CurrentXP{"CurrentXP", 0.0f};
+    // A level's worth of progress; up to two while a level-up waits for the screen that shows it.
+    static inline const Float CurrentXP{"CurrentXP", 0.0f, 0.0f, 2.0f};
     static inline const KeyFamily<bool, CHORES_TASK> IsNewItemSelected{"IsNewItemSelected_", false};
     static inline const KeyFamily<bool, CHORES_TASK> IsClaimable{"IsClaimable_", false};
-    static inline const Float CurrentHygiene{"CurrentHygiene", 1.0f};
+    static inline const Float CurrentHygiene{"CurrentHygiene", 1.0f, 0.0f, 1.0f};
     static inline const CyclicIndexKey CurrentHygieneIndex{"CurrentHygieneIndex"};
     static inline const KeyFamily<bool, std::string_view, int> IsUnlocked{"IsUnlocked_", false};  // + item + index
     static inline const KeyFamily<bool, std::string_view, int> IsSelected{"IsSelected_", false};

@@ -51,21 +51,28 @@ uint64_t EffectsUtil::ButtonShineEffect(float startPosX, float endPosX, eng::Rec
         .Id();
 }
 
+// The routine is a captureless lambda's: clang 14 cannot emit a coroutine that is a free or
+// static function when calls through function pointers are checked (-fsanitize=function, on in
+// the fuzz build); a lambda's call operator is a member function, which that check leaves alone.
+// Everything the routine needs comes in as parameters, so it lives in the coroutine's frame.
 eng::Routine EffectsUtil::ShakeOjectEffect(eng::Transform& t, float delay, float time, std::function<void()> onComplete) {
-    const eng::Ref<eng::SceneObject> object(&t.sceneObject());
-    co_await eng::WaitRealSeconds{delay};
-    if (!object) co_return;
-    const glm::quat saved = t.localRotation();
-    const eng::Time& clock = object->world().time;
-    for (float p = 0.0f; p < 1.0f;) {
-        const float degrees = std::clamp(std::cos(20.0f * p) * (180.0f / 3.14159265f) * 0.5f, -15.0f, 15.0f);
-        glm::vec3 euler = t.localEulerAngles();
-        euler.z = degrees;
-        t.SetLocalEulerAngles(euler);
-        p += clock.deltaTime / time;
-        co_await eng::NextFrame{};
+    const auto shake = [](eng::Transform& target, float wait, float seconds, std::function<void()> done) -> eng::Routine {
+        const eng::Ref<eng::SceneObject> object(&target.sceneObject());
+        co_await eng::WaitRealSeconds{wait};
         if (!object) co_return;
-    }
-    t.SetLocalRotation(saved);
-    if (onComplete) onComplete();
+        const glm::quat saved = target.localRotation();
+        const eng::Time& clock = object->world().time;
+        for (float p = 0.0f; p < 1.0f;) {
+            const float degrees = std::clamp(std::cos(20.0f * p) * (180.0f / 3.14159265f) * 0.5f, -15.0f, 15.0f);
+            glm::vec3 euler = target.localEulerAngles();
+            euler.z = degrees;
+            target.SetLocalEulerAngles(euler);
+            p += clock.deltaTime / seconds;
+            co_await eng::NextFrame{};
+            if (!object) co_return;
+        }
+        target.SetLocalRotation(saved);
+        if (done) done();
+    };
+    return shake(t, delay, time, std::move(onComplete));
 }

@@ -2,8 +2,14 @@
 // keys are spelled the way the stored format has them, and the hygiene index wraps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
 #include "TestWorld.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "game/SavedKeys.h"
 
 TEST(SavedKeys, FirstLaunchAndFullResetReadTheDefaults) {
@@ -94,4 +100,59 @@ TEST(SavedKeys, DatesReadBackAndDefaultToNow) {
     EXPECT_EQ(SavedKeys::NextMissionTime.Get(), now + minutes(30));
     world.prefs().SetString("NextRefreshMissionsTime", "not a date");
     EXPECT_EQ(SavedKeys::NextRefreshMissionsTime.Get(), now);
+}
+
+// Values the game could not have written are mended on the first read, said once in the log
+// and stored mended, so progress keeps moving: XP of NaN would never fill again.
+TEST(SavedKeys, OddStoredValuesAreMendedOnceWhenRead) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        const SavedKey<float>* floatKey;  // else the int key Money
+        eng::PrefValue stored;
+        double read;
+    };
+    const Case cases[] = {
+        {"XP of NaN", &SavedKeys::CurrentXP, nan, 0.0},
+        {"XP far below zero", &SavedKeys::CurrentXP, -1e38f, 0.0},
+        {"XP past its range", &SavedKeys::CurrentXP, 1e30f, 2.0},
+        {"XP as text", &SavedKeys::CurrentXP, std::string("0.25"), 0.25},
+        {"XP as an int", &SavedKeys::CurrentXP, int32_t{1}, 1.0},
+        {"XP as a word", &SavedKeys::CurrentXP, std::string("half"), 0.0},
+        {"hygiene past full", &SavedKeys::CurrentHygiene, 3.5f, 1.0},
+        {"hygiene as text of a huge number", &SavedKeys::CurrentHygiene, std::string("1e300"), 1.0},
+        {"coins as text", nullptr, std::string(" 3500 "), 3500},
+        {"coins as a whole float", nullptr, 3500.0f, 3500},
+        {"coins as a fraction", nullptr, 2.5f, 0},
+        {"coins beyond 32 bits", nullptr, std::string("5000000000"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld t;
+        eng::Prefs& store = t.world.prefs();
+        const std::string key = c.floatKey ? c.floatKey->Key() : SavedKeys::Money.Key();
+        std::visit([&](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int32_t>) store.SetInt(key, v);
+            else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) store.SetFloat(key, v);
+            else store.SetString(key, v);
+        }, c.stored);
+
+        eng::LogCapture log;
+        for (int read = 0; read < 3; ++read) {
+            if (c.floatKey) EXPECT_FLOAT_EQ(c.floatKey->Get(), static_cast<float>(c.read));
+            else EXPECT_EQ(SavedKeys::Money.Get(), static_cast<int>(c.read));
+        }
+        EXPECT_EQ(log.Count("\n"), 1) << log.Text();
+        EXPECT_TRUE(log.Contains(key)) << log.Text();
+        if (c.floatKey) EXPECT_FLOAT_EQ(store.GetFloat(key, -1.0f), static_cast<float>(c.read));
+        else EXPECT_EQ(store.GetInt(key, -1), static_cast<int>(c.read));
+    }
+    // A value in range, of the right type, is read as it is, without a word.
+    TestWorld t;
+    eng::LogCapture log;
+    SavedKeys::CurrentXP.Set(0.5f);
+    SavedKeys::Money.Set(12);
+    EXPECT_EQ(SavedKeys::CurrentXP.Get(), 0.5f);
+    EXPECT_EQ(SavedKeys::Money.Get(), 12);
+    EXPECT_EQ(log.Text(), "");
 }
