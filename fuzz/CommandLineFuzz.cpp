@@ -1,6 +1,7 @@
 // A command line of any words (split at NUL bytes): it parses or gives one message, and what it
 // accepts stays in range.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"

@@ -27,9 +27,10 @@ class SavedKey {
 public:
     SavedKey(std::string key, T defaultValue) : key_(std::move(key)), default_(std::move(defaultValue)) {}
     // A float key whose values mean something only from `min` to `max` (a share, a fill).
-    SavedKey(std::string key, T defaultValue, T min, T max)
-        requires std::is_same_v<T, float>
-        : key_(std::move(key)), default_(defaultValue), range_(min, max) {}
+    // (A template, so that instantiating SavedKey<std::string> does not instantiate it.)
+    template <class U = T>
+        requires std::is_same_v<U, float>
+    SavedKey(std::string key, U defaultValue, U min, U max) : key_(std::move(key)), default_(defaultValue), range_(min, max) {}
 
     const std::string& Key() const { return key_; }
     const T& Default() const { return default_; }

@@ -94,8 +94,8 @@ void Iron(Drawing& d, bool fancy) {
     const vec4 body = fancy ? Rgb(0x2ec4d6) : Rgb(0x9aa1ab);
     const vec4 handle = fancy ? Rgb(0x8b4fd8) : Rgb(0x4d5058);
     if (fancy)
-        for (const auto& [at, r] : {std::pair{vec2{-0.72f, 0.05f}, 0.11f}, {vec2{-0.82f, 0.3f}, 0.14f}, {vec2{-0.66f, 0.55f}, 0.1f}})
-            d.Part([at, r](vec2 p) { return Circle(p, at, r); }, Rgb(0xf4fbff));
+        for (const auto& [center, radius] : {std::pair{vec2{-0.72f, 0.05f}, 0.11f}, {vec2{-0.82f, 0.3f}, 0.14f}, {vec2{-0.66f, 0.55f}, 0.1f}})
+            d.Part([at = center, r = radius](vec2 p) { return Circle(p, at, r); }, Rgb(0xf4fbff));
     d.Part([](vec2 p) { return Polygon(p, {{-0.9f, -0.48f}, {0.76f, -0.48f}, {0.76f, -0.34f}, {-0.78f, -0.34f}}); },
            fancy ? Rgb(0xe8eef6) : Rgb(0xc4c8ce));
     d.Part([](vec2 p) { return Polygon(p, {{-0.82f, -0.36f}, {0.74f, -0.36f}, {0.74f, 0.02f}, {0.46f, 0.2f}, {-0.26f, 0.2f}}) - 0.02f; },
@@ -214,9 +214,9 @@ void Washroom(Drawing& d, bool fancy) {
     d.Part([](vec2 p) { return Union(Capsule(p, {0.62f, 0.1f}, {0.62f, 0.55f}, 0.04f), Capsule(p, {0.62f, 0.55f}, {0.42f, 0.55f}, 0.04f)); },
            metal);
     if (fancy)
-        for (const auto& [at, r] : {std::pair{vec2{-0.5f, 0.1f}, 0.14f}, {vec2{-0.25f, 0.16f}, 0.18f}, {vec2{0.05f, 0.1f}, 0.13f},
+        for (const auto& [center, radius] : {std::pair{vec2{-0.5f, 0.1f}, 0.14f}, {vec2{-0.25f, 0.16f}, 0.18f}, {vec2{0.05f, 0.1f}, 0.13f},
                                     {vec2{0.28f, 0.14f}, 0.11f}})
-            d.Part([at, r](vec2 p) { return Circle(p, at, r); }, Rgb(0xf6fbff));
+            d.Part([at = center, r = radius](vec2 p) { return Circle(p, at, r); }, Rgb(0xf6fbff));
     d.Part([](vec2 p) { return Union(Box(p, {0, -0.26f}, {0.8f, 0.3f}, 0.26f), Box(p, {0, 0.02f}, {0.88f, 0.06f}, 0.05f)); }, tub);
     for (const float x : {-0.55f, 0.55f}) d.Part([x](vec2 p) { return Circle(p, {x, -0.62f}, 0.1f); }, metal);
     if (fancy) {
@@ -305,8 +305,8 @@ void Sofa(Drawing& d, bool fancy) {
 void Rake(Drawing& d, bool fancy) {
     const auto turn = [](vec2 p) { return Rotate(p, 28.0f); };
     if (fancy)
-        for (const auto& [at, colour] : {std::pair{vec2{0.62f, 0.2f}, Rgb(0xff8a2a)}, {vec2{-0.7f, -0.3f}, Rgb(0xffc83a)}, {vec2{0.75f, -0.5f}, Rgb(0x6cc44a)}})
-            d.Part([at](vec2 p) { return Box(Rotate(p - at, 35.0f), {0, 0}, {0.12f, 0.06f}, 0.06f); }, colour);
+        for (const auto& [spot, colour] : {std::pair{vec2{0.62f, 0.2f}, Rgb(0xff8a2a)}, {vec2{-0.7f, -0.3f}, Rgb(0xffc83a)}, {vec2{0.75f, -0.5f}, Rgb(0x6cc44a)}})
+            d.Part([at = spot](vec2 p) { return Box(Rotate(p - at, 35.0f), {0, 0}, {0.12f, 0.06f}, 0.06f); }, colour);
     d.Part([turn](vec2 p) { return Capsule(turn(p), {0, 0.92f}, {0, -0.36f}, 0.06f); }, fancy ? Rgb(0xe8384a) : Rgb(0xa8794a));
     if (fancy) d.Detail([turn](vec2 p) { return Capsule(turn(p), {0, 0.86f}, {0, 0.6f}, 0.065f); }, Rgb(0xffffff));
     d.Part([turn](vec2 p) {
