@@ -12,9 +12,12 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
+#include "game/fail/FailManager.h"
 #include "game/flow/GameManager.h"
 #include "game/home/HomePanel.h"
+#include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
+#include "game/ui/UIHandler.h"
 
 namespace {
 
@@ -27,12 +30,53 @@ constexpr int kReadingFrames = 90;        // a look at a new screen before tappi
 
 }  // namespace
 
+BotChoreRecord* AutoplayBot::OpenRecord() {
+    return !records_.empty() && !records_.back().ended ? &records_.back() : nullptr;
+}
+
+// A record ends with the chore: its time, the HUD's last progress and, when it was completed,
+// what it earned.
+void AutoplayBot::EndRecord(eng::World& world, bool completed) {
+    lastProgressAt_ = world.time.time;
+    BotChoreRecord* r = OpenRecord();
+    if (!r) return;
+    r->ended = true;
+    r->seconds = world.time.time - r->startedAt;
+    const UIHandler* ui = UIHandler::_instance.Get();
+    const UI_Gameplay* hud = ui ? ui->mGameUI.Get() : nullptr;
+    if (hud && hud->ProgressBar) r->progress = hud->ProgressBar->fillAmount;
+    if (hud && completed) r->coins = hud->money;
+}
+
+// A chore starts when its input opens; each new chore object is a new record.
+void AutoplayBot::NoteChoreStart(eng::World& world, GameManager& gm) {
+    ChoreParentAbstract* holder = gm.CurrentChoreParent.Get();
+    ChoreAbstractClass* chore = holder ? holder->MyChore.Get() : nullptr;
+    if (!chore || !chore->InputActive || recordedChore_.Get() == chore) return;
+    recordedChore_ = chore;
+    if (OpenRecord()) OpenRecord()->ended = true;  // left without an ending (the player went home)
+    BotChoreRecord r;
+    r.kind = gm.currTask;
+    r.set = HygieneManager::Instance()->IsHygieneTaskActive ? 0 : setsDone_ + 1;
+    r.startedAt = world.time.time;
+    records_.push_back(r);
+}
+
 void AutoplayBot::Listen(GameManager& gm) {
     if (listening_.Get() == &gm) return;
     listening_ = &gm;
-    gm.CompletedAChore.Add([this] {
+    eng::World& world = gm.sceneObject().world();
+    gm.CompletedAHygieneTask.Add([this, &world] { EndRecord(world, true); });
+    gm.SkippedAChore.Add([this] {
+        if (!records_.empty()) records_.back().skipped = true;  // raised just after the completion
+    });
+    FailManager::Instance()->ChoreFailed.Add([this, &world] {
+        if (BotChoreRecord* r = OpenRecord()) r->failed = true;
+        EndRecord(world, false);
+    });
+    gm.CompletedAChore.Add([this, &world] {
+        EndRecord(world, true);
         ++choresDone_;
-        lastProgressAt_ = listening_ ? listening_->sceneObject().world().time.time : lastProgressAt_;
         const GameManager* g = listening_.Get();
         std::fprintf(out_, "chore %d done: %s\n", choresDone_,
                      g ? std::string(ChoreTaskName(g->currTask)).c_str() : "?");
@@ -118,7 +162,7 @@ void AutoplayBot::StrokeOn(eng::World& world) {
 }
 
 // The experience screen: a new tool is claimed with its video; the bonus video is asked for on
-// every other set; otherwise, or when a video gave nothing, the decline goes on.
+// every other set, once per page; otherwise, or when a video gave nothing, the decline goes on.
 bool AutoplayBot::TapXPScreen(eng::World& world) {
     XPManager* xp = world.scene.FindObjectOfType<XPManager>();
     if (!xp || !xp->g_XPScreen || !xp->g_XPScreen->activeInHierarchy()) {
@@ -138,7 +182,8 @@ bool AutoplayBot::TapXPScreen(eng::World& world) {
         askedXPVideoOn_ = offer;
         return true;
     }
-    if (askedXPVideoOn_.Get() == offer && xp->IsAdWatched) return true;  // the page moves on by itself
+    // As a player reads it: the way out is taken once the screen offers it. While a video is
+    // asked for, or a granted one moves the page on by itself, it is locked and the bot waits.
     TapButton(world, (levelUp ? xp->g_NoThanks : xp->g_NoThanks1).Get());
     return true;  // nothing else is reachable under it
 }
@@ -162,8 +207,14 @@ bool AutoplayBot::TapCollection(eng::World& world) {
 
 void AutoplayBot::BeginFrame(eng::World& world) {
     if (stuck_) return;
+    GameManager* gm = GameManager::INSTANCE.Get();
+    if (gm) {
+        Listen(*gm);
+        NoteChoreStart(world, *gm);
+    }
     if (world.time.time - lastProgressAt_ > kStuckSeconds) {
         std::fprintf(out_, "autoplay: nothing finished for %.0f s of game time; stopping\n", kStuckSeconds);
+        EndRecord(world, false);  // the chore it was stuck on, as far as it got
         stuck_ = true;
         world.Quit();
         return;
@@ -178,8 +229,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         --restFrames_;
         return;
     }
-    GameManager* gm = GameManager::INSTANCE.Get();
-    if (gm) Listen(*gm);
+
     // The last set is done: stop once the game is back on the home panel.
     if (finished() && world.scene.FindObjectOfType<HomePanel>()) {
         world.Quit();

@@ -1,8 +1,10 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
 // taps the buttons it sees on screen (Ready, next, the XP screen, the payout, an interstitial's close) and rubs
 // whatever of the current chore the camera shows, stroke by stroke; when the shown
-// percentage stops moving it skips the chore with a rewarded video, as a player would. It
-// prints a line per finished chore, payment and set. It is the end-to-end and soak driver.
+// percentage stops moving it skips the chore with a rewarded video, as a player would (a
+// refused video leaves it rubbing on). It prints a line per finished chore, payment and set,
+// and keeps a record of every chore for the run's report. It is the end-to-end and soak
+// driver; when nothing has been finished for a long while it gives up as stuck.
 #pragma once
 
 #include <cstdio>
@@ -13,8 +15,23 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "game/CHORES_TASK.h"
 
+class ChoreAbstractClass;
 class GameManager;
+
+// One chore the bot played, as the report gives it.
+struct BotChoreRecord {
+    CHORES_TASK kind = CHORES_TASK::NONE;
+    int set = 0;             // the run's set it belonged to, from 1; 0 outside a set (a hygiene task)
+    double startedAt = 0.0;  // game time its input opened
+    double seconds = 0.0;    // game time from its start to its end
+    bool skipped = false;    // ended by the skip video
+    bool failed = false;     // ended by the failure rules
+    float progress = 0.0f;   // the HUD's last shown progress, 0..1
+    int coins = 0;           // what it earned towards the set's payout
+    bool ended = false;
+};
 
 class AutoplayBot : public eng::WorldSystem {
 public:
@@ -26,9 +43,13 @@ public:
     bool finished() const { return setsDone_ >= setsWanted_; }
     bool stuck() const { return stuck_; }
     int setsDone() const { return setsDone_; }
+    const std::vector<BotChoreRecord>& chores() const { return records_; }
 
 private:
     void Listen(GameManager& gm);
+    void NoteChoreStart(eng::World& world, GameManager& gm);
+    BotChoreRecord* OpenRecord();
+    void EndRecord(eng::World& world, bool completed);
     bool TapButton(eng::World& world, const char* path);
     bool TapButton(eng::World& world, eng::SceneObject* button);
     void Tap(eng::World& world, glm::vec2 at);
@@ -43,8 +64,10 @@ private:
     int setsDone_ = 0;
     int choresDone_ = 0;
     bool stuck_ = false;
-    double lastProgressAt_ = 0.0;  // game time of the last finished chore
+    double lastProgressAt_ = 0.0;  // game time the last chore ended
     eng::Ref<GameManager> listening_;
+    std::vector<BotChoreRecord> records_;
+    eng::Ref<ChoreAbstractClass> recordedChore_;  // the chore the last record opened for
 
     // The finger: a tap lifts on the next frame; a stroke walks its points one per frame.
     bool fingerDown_ = false;

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -57,6 +59,12 @@ std::string UsageText() {
            "  --export-assets DIR  write every picture drawn in code (PNG) and every sound (WAV) to DIR\n"
            "  --eager-assets     draw every picture and make every sound before the game starts\n"
            "                     (they are otherwise made when first needed; for comparing start-up)\n"
+           "  --chore K[,K...]   Ready plays just these chore kinds (names as in the rotation file)\n"
+           "  --report FILE      with --autoplay: write the run's JSON report to FILE\n"
+           "  --record FILE      record the run's input and clock reads to FILE\n"
+           "  --replay FILE      play a recorded run back on a fresh store (in --data-dir if given)\n"
+           "  --assets DIR       read the game's assets from DIR (default: beside the executable)\n"
+           "  --verbose          every log line on the console, not only warnings and errors\n"
            "  --help             show this text\n";
 }
 
@@ -143,6 +151,28 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             o.exportAssetsDir = v;
         } else if (arg == "--eager-assets") {
             o.eagerAssets = true;
+        } else if (arg == "--chore") {
+            if (!value(v) || v.empty()) return fail("--chore needs one or more chore kinds, comma separated");
+            for (size_t from = 0; from <= v.size();) {
+                const size_t comma = std::min(v.find(',', from), v.size());
+                if (comma == from) return fail("--chore: '" + std::string(v) + "' has an empty kind");
+                o.chores.emplace_back(v.substr(from, comma - from));
+                from = comma + 1;
+            }
+        } else if (arg == "--report") {
+            if (!value(v) || v.empty()) return fail("--report needs a file name");
+            o.reportFile = v;
+        } else if (arg == "--record") {
+            if (!value(v) || v.empty()) return fail("--record needs a file name");
+            o.recordFile = v;
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay needs a file name");
+            o.replayFile = v;
+        } else if (arg == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a folder");
+            o.assetsDir = v;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
@@ -153,6 +183,38 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (!o.screenshotFile.empty() && limit && o.screenshotAt > *limit)
         return fail(std::string("--at is after the end of the run that ") + (o.seconds ? "--seconds" : "--frames") + " sets");
     if (o.autoplay && o.sandbox) return fail("--autoplay plays the game, not the sandbox");
+    if (!o.reportFile.empty() && !o.autoplay) return fail("--report goes with --autoplay");
+    if (!o.recordFile.empty() && !o.replayFile.empty()) return fail("--record and --replay do not go together");
+    if (!o.replayFile.empty() && (o.autoplay || o.sandbox || !o.chores.empty() || !o.screenshotFile.empty()))
+        return fail("--replay plays the recorded run as it was: leave out --autoplay, --sandbox, --chore and --screenshot");
+    if (!o.chores.empty() && o.sandbox) return fail("--chore plays the game, not the sandbox");
     if (!o.screenshotFile.empty() && o.headless) return fail("--screenshot needs a window (leave out --headless; SDL_VIDEODRIVER=offscreen works without a display)");
     return result;
+}
+
+namespace {
+
+// The shortest text that reads back as the same number.
+template <class T>
+std::string Exact(T number) {
+    std::array<char, 64> text{};
+    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), number);
+    return std::string(text.data(), ec == std::errc() ? end : text.data());
+}
+
+}  // namespace
+
+std::vector<std::string> PlayArguments(const AppOptions& o) {
+    std::vector<std::string> args = {"--seed", std::to_string(o.seed), "--ad-fill", Exact(o.ads.fillRate),
+                                     "--ad-seconds", Exact(o.ads.advertSeconds), "--ad-fail",
+                                     std::string(eng::AdFailureName(o.ads.failure))};
+    if (o.language) args.insert(args.end(), {"--language", std::to_string(*o.language)});
+    if (o.sandbox) args.push_back("--sandbox");
+    if (o.autoplay) args.insert(args.end(), {"--autoplay", "--sets", std::to_string(o.sets)});
+    if (!o.chores.empty()) {
+        std::string kinds;
+        for (const std::string& kind : o.chores) kinds.append(kinds.empty() ? "" : ",").append(kind);
+        args.insert(args.end(), {"--chore", kinds});
+    }
+    return args;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/SimulatedAds.h"
 
@@ -24,6 +25,12 @@ struct AppOptions {
     std::optional<int> language;    // a language id to store before the first scene
     std::string exportAssetsDir;    // write every generated picture and sound here, then stop
     bool eagerAssets = false;       // make every picture and sound before the first frame
+    std::vector<std::string> chores;  // kind names: Ready plays just these, as every set
+    std::string reportFile;         // with --autoplay: the run's JSON report goes here
+    std::string recordFile;         // write the run's input and clock reads here
+    std::string replayFile;         // play a recorded run back
+    std::string assetsDir;          // empty: the assets folder beside the executable
+    bool verbose = false;           // every log line on the console, not only problems
 };
 
 struct ParsedCommandLine {
@@ -32,4 +39,8 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+// The options a recording keeps, as arguments ParseCommandLine reads back: what decides how
+// the run plays (seed, adverts, language, sets, chores, autoplay, sandbox), not where it
+// keeps files or how it is shown.
+std::vector<std::string> PlayArguments(const AppOptions& options);
 std::string UsageText();

@@ -45,3 +45,18 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
     out.rotation = std::move(rotation);
     return {};
 }
+
+std::string ChooseOuting(const std::vector<std::string>& kinds, ChoreRotation& rotation) {
+    std::vector<CHORES_TASK> outing;
+    for (const std::string& name : kinds) {
+        const std::optional<CHORES_TASK> kind = ChoreTaskFromName(name);
+        if (!kind || !rotation.ChoreSystemParents.contains(*kind)) {
+            std::string known;
+            for (const auto& [k, holder] : rotation.ChoreSystemParents) known.append(known.empty() ? "" : " ").append(ChoreTaskName(k));
+            return "--chore: '" + name + "' is not a chore kind; the kinds are: " + known;
+        }
+        outing.push_back(*kind);
+    }
+    rotation.Outing = std::move(outing);
+    return {};
+}

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/ChoreRotation.h"
 #include "engine/core/World.h"
@@ -16,3 +17,7 @@ struct GameData {
 
 // Loads everything into `out` and the world's settings; the error line, or empty when good.
 std::string LoadGameData(eng::World& world, const std::filesystem::path& assets, GameData& out);
+
+// Makes `kinds` (names, as the rotation file spells them) the outing every set plays. A name
+// that is not a kind with a holder gives the error line listing the names that are.
+std::string ChooseOuting(const std::vector<std::string>& kinds, ChoreRotation& rotation);

@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "app/AssetsFolder.h"
 #include "app/AutoplayBot.h"
+#include "app/BotReport.h"
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/GameData.h"
+#include "app/Recording.h"
+#include "app/RunRecorder.h"
 #include "app/StartupClock.h"
 #include "content/GeneratedAssets.h"
 #include "content/home/HomeScene.h"
@@ -32,18 +38,19 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 using Clock = std::chrono::steady_clock;
 
-// How many frames the run is limited to, if it is.
-std::optional<int64_t> FrameLimit(const AppOptions& options) {
-    if (options.seconds) return static_cast<int64_t>(*options.seconds / kFrameSeconds + 0.5);
-    if (options.frames) return *options.frames;
-    return std::nullopt;
+// Whether a run limited by --frames or --seconds has had its share. Seconds are the world's
+// own (unscaled) time, so a window's real-time frames stop at the same moment a stepped run does.
+bool LimitReached(const eng::World& world, const AppOptions& options, int64_t framesRun) {
+    if (options.seconds) return world.time.unscaledTime + 1e-6 >= *options.seconds;
+    if (options.frames) return framesRun >= *options.frames;
+    return false;
 }
 
 int RunHeadless(eng::World& world, const AppOptions& options) {
     // The bot runs until its sets are played; otherwise an empty world runs a while.
-    const int64_t frames = FrameLimit(options).value_or(options.autoplay ? INT64_MAX : kDefaultHeadlessFrames);
+    const bool unlimited = options.autoplay || options.seconds || options.frames;
     FrameStats stats;
-    for (int64_t i = 0; i < frames && !world.quitRequested(); ++i) {
+    for (int64_t i = 0; !LimitReached(world, options, i) && (unlimited || i < kDefaultHeadlessFrames) && !world.quitRequested(); ++i) {
         const auto start = Clock::now();
         world.Step(kFrameSeconds);
         stats.Add(std::chrono::duration<double>(Clock::now() - start).count());
@@ -67,10 +74,9 @@ int RunScreenshot(eng::World& world, eng::SdlWindow& window, const AppOptions& o
 }
 
 int RunWindowed(eng::World& world, const AppOptions& options) {
-    const std::optional<int64_t> limit = FrameLimit(options);
     FrameStats stats;
     auto last = Clock::now();
-    for (int64_t i = 0; (!limit || i < *limit) && !world.quitRequested(); ++i) {
+    for (int64_t i = 0; !LimitReached(world, options, i) && !world.quitRequested(); ++i) {
         const auto now = Clock::now();
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
@@ -78,6 +84,61 @@ int RunWindowed(eng::World& world, const AppOptions& options) {
     }
     std::printf("%s\n", stats.Summary(world.time.time, world.scene.objectCount()).c_str());
     return 0;
+}
+
+// Plays the recorded frames, each as long as it was, in a window or not.
+int RunReplay(eng::World& world, RunReplayer& replayer, const Recording& recording) {
+    FrameStats stats;
+    while (world.time.frameCount < recording.frames && !world.quitRequested()) {
+        const auto start = Clock::now();
+        world.Step(replayer.StepSeconds(world.time.frameCount + 1));
+        stats.Add(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::printf("%s\n", stats.Summary(world.time.time, world.scene.objectCount()).c_str());
+    replayer.Finish();
+    if (!replayer.divergence().empty()) {
+        std::fprintf(stderr, "scrubbo: %s\n", replayer.divergence().c_str());
+        return 2;
+    }
+    std::printf("replay: %lld frames as recorded\n", static_cast<long long>(recording.frames));
+    return 0;
+}
+
+// A replay plays as it was recorded: the options that decide the play come from the file,
+// the rest (window, data folder, log) from this command line.
+std::string TakeRecordedOptions(const Recording& recording, const std::string& file, AppOptions& options) {
+    std::vector<const char*> args = {"scrubbo"};
+    for (const std::string& arg : recording.arguments) args.push_back(arg.c_str());
+    const ParsedCommandLine recorded = ParseCommandLine(static_cast<int>(args.size()), args.data());
+    if (!recorded.error.empty()) return file + ": the recorded options do not read: " + recorded.error;
+    const AppOptions& r = recorded.options;
+    options.seed = recording.seed;
+    options.ads = r.ads;
+    options.language = r.language;
+    options.sandbox = r.sandbox;
+    options.autoplay = r.autoplay;
+    options.sets = r.sets;
+    options.chores = r.chores;
+    return {};
+}
+
+// A replay starts from the store the recording started from, in a folder that holds none yet.
+std::string ReplayDataFolder(const AppOptions& options, std::filesystem::path& folder) {
+    if (options.dataDir.empty()) {
+        folder = std::filesystem::temp_directory_path() / ("scrubbo-replay-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        return {};
+    }
+    folder = options.dataDir;
+    if (std::filesystem::exists(folder / eng::kPrefsFileName))
+        return "--replay plays on a fresh store, and " + folder.string() + " already holds one";
+    return {};
+}
+
+std::unique_ptr<eng::Clock> RunClock(const AppOptions& options, Recording& recording) {
+    if (!options.recordFile.empty()) return std::make_unique<RecordingClock>(recording);
+    if (!options.replayFile.empty()) return std::make_unique<ReplayClock>(recording);
+    return nullptr;  // the system clock
 }
 
 }  // namespace
@@ -89,11 +150,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scrubbo: %s\nTry 'scrubbo --help'.\n", parsed.error.c_str());
         return 2;
     }
-    const AppOptions& options = parsed.options;
+    AppOptions options = parsed.options;
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (options.verbose) eng::SetConsoleLevel(eng::LogLevel::Debug);
     if (!options.exportAssetsDir.empty()) {
         if (const std::string error = content::ExportAssets(options.exportAssetsDir); !error.empty()) {
             std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
@@ -103,10 +165,46 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::filesystem::path dataDir =
+    // What is recorded, or played back; it outlives the world that reads and writes it.
+    Recording recording;
+    std::filesystem::path dataDir =
         options.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(options.dataDir);
-    eng::World world(eng::WorldConfig{options.seed, eng::OpenPrefsFile(dataDir / eng::kPrefsFileName), nullptr});
-    eng::InstallDesktopPlatform(world, {dataDir, SCRUBBO_ASSETS_DIR, options.ads, std::nullopt});
+    if (!options.replayFile.empty()) {
+        std::string error = LoadRecording(options.replayFile, recording);
+        if (error.empty()) error = TakeRecordedOptions(recording, options.replayFile, options);
+        if (error.empty()) error = ReplayDataFolder(options, dataDir);
+        if (!error.empty()) {
+            std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    const std::filesystem::path assets = FindAssetsFolder(options.assetsDir, eng::ExecutableFolder());
+    if (const std::string error = CheckAssetsFolder(assets); !error.empty()) {
+        std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
+        return 1;
+    }
+
+    eng::OpenLogFile(dataDir);
+    eng::World world(eng::WorldConfig{options.seed, eng::OpenPrefsFile(dataDir / eng::kPrefsFileName), RunClock(options, recording)});
+    if (auto* clock = dynamic_cast<RecordingClock*>(&world.clock())) clock->Watch(world.time);
+    if (auto* clock = dynamic_cast<ReplayClock*>(&world.clock())) clock->Watch(world.time);
+    if (!options.recordFile.empty()) {
+        recording.seed = options.seed;
+        recording.fixedStep = world.time.fixedDeltaTime;
+        recording.frameStep = kFrameSeconds;
+        recording.arguments = PlayArguments(options);
+        recording.store = world.prefs().Values();
+    }
+    if (!options.replayFile.empty()) {
+        world.time.fixedDeltaTime = recording.fixedStep;
+        for (const auto& [key, value] : recording.store) {
+            if (const auto* i = std::get_if<int32_t>(&value)) world.prefs().SetInt(key, *i);
+            if (const auto* f = std::get_if<float>(&value)) world.prefs().SetFloat(key, *f);
+            if (const auto* t = std::get_if<std::string>(&value)) world.prefs().SetString(key, *t);
+        }
+    }
+    eng::InstallDesktopPlatform(world, {dataDir, assets, options.ads, std::nullopt});
     eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
     eng::CreateAdOverlay(world);
     // Pictures and sounds are made when first needed; once the home screen is up, a worker
@@ -123,9 +221,13 @@ int main(int argc, char** argv) {
     }
 
     GameData data;
-    if (const std::string error = LoadGameData(world, SCRUBBO_ASSETS_DIR, data); !error.empty()) {
+    if (const std::string error = LoadGameData(world, assets, data); !error.empty()) {
         std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
         return 1;
+    }
+    if (const std::string error = ChooseOuting(options.chores, data.rotation); !error.empty()) {
+        std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
+        return 2;
     }
     if (options.language) LocalizationManager::Instance()->ChangeLanguage(*options.language);
     SoundManager::ApplySoundSetting();
@@ -144,15 +246,38 @@ int main(int argc, char** argv) {
     else if (window || options.autoplay)
         world.LoadScene(loading::kSceneName);
 
+    if (!options.replayFile.empty()) {
+        auto replayer = std::make_unique<RunReplayer>(recording);
+        RunReplayer& replay = *replayer;
+        world.AddSystem(std::move(replayer));  // last: it drops the window's events for its own
+        const int code = RunReplay(world, replay, recording);
+        if (options.dataDir.empty()) std::filesystem::remove_all(dataDir);
+        return code;
+    }
+
     AutoplayBot* bot = nullptr;
     if (options.autoplay) {
         auto made = std::make_unique<AutoplayBot>(options.sets, stdout);
         bot = made.get();
         world.AddSystem(std::move(made));  // last: its finger goes in after the window's events
     }
+    if (!options.recordFile.empty()) world.AddSystem(std::make_unique<RunRecorder>(recording));
     if (!options.screenshotFile.empty()) return RunScreenshot(world, *window, options);
-    const int code = window ? RunWindowed(world, options) : RunHeadless(world, options);
+    int code = window ? RunWindowed(world, options) : RunHeadless(world, options);
     startup->Print(stdout);
+
+    if (!options.recordFile.empty()) {
+        if (const std::string error = SaveRecording(recording, options.recordFile); !error.empty()) {
+            std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
+            code = 1;
+        }
+    }
+    if (bot && !options.reportFile.empty()) {
+        if (const std::string error = WriteBotReport(*bot, options.reportFile); !error.empty()) {
+            std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
+            code = 1;
+        }
+    }
     if (bot && !bot->finished()) {
         std::fprintf(stderr, "scrubbo: the bot finished %d of %d chore sets\n", bot->setsDone(), options.sets);
         return 1;

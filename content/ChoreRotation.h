@@ -34,6 +34,8 @@ struct ChoreHolderData {
 struct ChoreRotation {
     std::vector<CHORES_TASK> ChoreOrder;
     std::map<CHORES_TASK, ChoreHolderData> ChoreSystemParents;
+    // Not in the file: kinds this run plays as every set instead of the rotation (empty: none).
+    std::vector<CHORES_TASK> Outing;
 };
 
 // Reads and checks the file's text: known kinds only (NONE is no chore), a rotation of at

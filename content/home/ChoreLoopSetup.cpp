@@ -35,6 +35,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     cameras.dirLight = refs.sun.Get();
 
     ChoreManager::Instance()->ChoreOrder = rotation.ChoreOrder;
+    ChoreManager::Instance()->Outing = rotation.Outing;
     ChoreManager::Instance()->charP = child;
 
     UIHandler& ui = BuildGameplayHud(scene);

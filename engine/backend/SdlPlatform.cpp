@@ -64,4 +64,12 @@ Platform& InstallDesktopPlatform(World& world, const DesktopPlatformOptions& opt
     return platform;
 }
 
+std::filesystem::path ExecutableFolder() {
+    char* base = SDL_GetBasePath();  // needs no SDL_Init; ends with a separator
+    if (!base) return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
 }  // namespace eng

@@ -23,4 +23,8 @@ struct DesktopPlatformOptions {
 // first frame; the adverts and publisher services still wait for the game to start them.
 Platform& InstallDesktopPlatform(World& world, const DesktopPlatformOptions& options);
 
+// The folder the running executable is in (what an installed game's assets sit beside);
+// empty when the system cannot tell.
+std::filesystem::path ExecutableFolder();
+
 }  // namespace eng

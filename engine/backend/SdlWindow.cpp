@@ -99,7 +99,7 @@ std::unique_ptr<SdlWindow> CreateWindowSystem(World& world, const WindowOptions&
     w->renderer_ = std::make_unique<GlRenderer>(w->api_);
     if (!w->renderer_->ok()) return fail(std::string("the renderer's shaders do not build on ") + GlApiName(w->api_));
     w->UpdateScreenSize(world);
-    Log(std::string("window: ") + std::to_string(w->drawable_.x) + "x" + std::to_string(w->drawable_.y) + " pixels, " +
+    LogInfo(std::string("window: ") + std::to_string(w->drawable_.x) + "x" + std::to_string(w->drawable_.y) + " pixels, " +
         GlApiName(w->api_) + " (" + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ")");
     return w;
 }

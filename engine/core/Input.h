@@ -69,6 +69,9 @@ public:
     void InjectPointerUp(glm::vec2 position, int pointerId = 0);
     void InjectKey(Key key, bool down);
     void Inject(const InputEvent& e) { queue_.push_back(e); }
+    // Drops what was fed for the next frame and not yet applied (a replay owns the input, so
+    // the window's own events are dropped).
+    void DiscardQueued() { queue_.clear(); }
 
     // Called by the world at the start of each frame.
     void BeginFrame();

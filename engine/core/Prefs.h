@@ -59,6 +59,8 @@ public:
     bool HasKey(std::string_view key) const;
     // What `key` holds, whatever its type; null when it is not there.
     const PrefValue* Find(std::string_view key) const;
+    // Every value as the game reads it now (a recording keeps the store it started from).
+    const PrefMap& Values() const { return values_; }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -13,6 +13,8 @@ std::optional<AdFailure> AdFailureFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view AdFailureName(AdFailure failure) { return failure == AdFailure::ShowError ? "show-error" : "none"; }
+
 SimulatedAds::SimulatedAds(SimulatedAdsOptions options) : options_(options) {
     options_.fillRate = std::clamp(options_.fillRate, 0.0, 1.0);
 }
@@ -45,7 +47,7 @@ void SimulatedAds::Show(AdFormat format, std::string_view placement, RewardedAdC
         refusal = "the advert failed to start";
     }
     if (refusal) {
-        Log("advert for \"" + std::string(placement) + "\" not shown: " + refusal);
+        LogInfo("advert for \"" + std::string(placement) + "\" not shown: " + refusal);
         pendingCloses_.push_back(std::move(callbacks.onClosed));
         return;
     }

@@ -19,6 +19,7 @@ enum class AdFailure {
 
 // "none" / "show-error", as the command line spells them.
 std::optional<AdFailure> AdFailureFromName(std::string_view name);
+std::string_view AdFailureName(AdFailure failure);
 
 struct SimulatedAdsOptions {
     // Share of loads that find an advert, 0..1. Fills are spread evenly rather than drawn at

@@ -10,7 +10,13 @@ void ChoreManager::Init() { levelNo = SavedKeys::CurrLevel.Get(); }
 
 void ChoreManager::CreateSetOfChore() {
     levelNo = SavedKeys::CurrLevel.Get();
-    BuildSetFrom(levelNo);
+    if (Outing.empty()) {
+        BuildSetFrom(levelNo);
+        return;
+    }
+    myChoreList.clear();
+    for (CHORES_TASK kind : Outing) myChoreList.push_back(static_cast<int>(kind));
+    ResetStatuses();
 }
 
 void ChoreManager::CreateSetOfChoreForDebug(int choreNumber) {
@@ -31,8 +37,12 @@ void ChoreManager::BuildSetFrom(int position) {
         const int64_t at = ((static_cast<int64_t>(position) + i) % n + n) % n;
         myChoreList.push_back(static_cast<int>(ChoreOrder[static_cast<size_t>(at)]));
     }
+    ResetStatuses();
+}
+
+void ChoreManager::ResetStatuses() {
     ChoreHost& host = *ChoreHost::Instance();
-    for (int i = 0; i < kChoresPerSet; ++i) host.setChoreStatus.Raise(i, false);
+    for (int i = 0; i < setSize(); ++i) host.setChoreStatus.Raise(i, false);
 }
 
 int ChoreManager::getChoreNo(int chore) const {

@@ -1,6 +1,8 @@
 // ChoreManager: builds the chore sets. A set is three chores in a row of the rotation
 // ChoreOrder, starting where the level (the number of chores completed, "CURR_LEVEL")
 // points, and wrapping around: consecutive complete sets walk the rotation without overlap.
+// A run may name its own outing instead (a tester going straight to some kinds): then every
+// set is exactly those kinds, in that order.
 #pragma once
 
 #include <vector>
@@ -16,19 +18,23 @@ public:
     std::vector<int> myChoreList;        // the set's kinds (CHORES_TASK values), in play order
     eng::Ref<eng::SceneObject> charP;     // the character rig, turned to face ahead for play
     std::vector<CHORES_TASK> ChoreOrder;  // the rotation
+    std::vector<CHORES_TASK> Outing;      // when not empty, what every set plays instead
     int levelNo = 0;
 
     void Awake() override { Init(); }
     // levelNo = the stored level.
     void Init();
-    // The set at the stored level.
+    // The set at the stored level, or the outing when there is one.
     void CreateSetOfChore();
     // The set starting at position `choreNumber` of the rotation (the debug entry); the
     // stored level is still read into levelNo.
     void CreateSetOfChoreForDebug(int choreNumber);
     // Entry `chore` of the set; NONE (with a log line) when the set has no such entry.
     int getChoreNo(int chore) const;
+    // How many chores the set being played has.
+    int setSize() const { return static_cast<int>(myChoreList.size()); }
 
 private:
     void BuildSetFrom(int position);
+    void ResetStatuses();
 };

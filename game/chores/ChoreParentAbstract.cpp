@@ -66,7 +66,7 @@ void ChoreParentAbstract::ResetLevel() {
     IsFromReset = true;
     if (!MyChore) return;
     StartLoadedChore(/*retry=*/true);
-    eng::Log("Resetting");
+    eng::LogDebug("Resetting");
 }
 
 void ChoreParentAbstract::UnloadChore() {

@@ -42,7 +42,7 @@ void GameManager::Awake() {
     // The design's tier 6 is the top of its scale; ours tops out at high.
     eng::QualityTier& quality = eng::Platform::Get().quality;
     quality.Set(eng::QualityTier::kHigh);
-    eng::Log("QUALITY: " + std::to_string(quality.Get()));
+    eng::LogDebug("QUALITY: " + std::to_string(quality.Get()));
     // The scene may have put the wallet on this object already, its counters bound.
     wallet_ = GetComponent<CoinsAndKeys>();
     if (!wallet_) wallet_ = &sceneObject().AddComponent<CoinsAndKeys>();
@@ -128,9 +128,9 @@ void GameManager::OnHygieneTaskCompleted(int money) {
     RemoveAllInteractables.Raise();
 }
 
-// The HUD's jump to the next chore: an interstitial after chores 1 and 2.
+// The HUD's jump to the next chore: an interstitial after every chore but the set's last.
 void GameManager::OnJumpToNext() {
-    if (choreNo <= 2) Ad_Manager::Instance()->DislayInterstitial();
+    if (choreNo < ChoreManager::Instance()->setSize()) Ad_Manager::Instance()->DislayInterstitial();
     ChoreFinishFromGame();
 }
 
@@ -292,7 +292,7 @@ void GameManager::InitializedChore() {
 }
 
 void GameManager::FinishChore(bool choresDone) {
-    eng::Log(std::string("Finish CHores called ") + (choresDone ? "true" : "false"));
+    eng::LogDebug(std::string("Finish CHores called ") + (choresDone ? "true" : "false"));
     SoundManager::Instance()->playSound(0, false, 0.5f);
     for (const auto& holder : ChoreSystemParents)
         if (holder && holder->MyChore)
@@ -311,7 +311,7 @@ void GameManager::FinishChore(bool choresDone) {
     if (current) current->SetEndCam();
 
     ChoreManager& chores = *ChoreManager::Instance();
-    eng::Log("LEVEL_" + std::to_string(chores.levelNo));
+    eng::LogDebug("LEVEL_" + std::to_string(chores.levelNo));
     const int levelBefore = chores.levelNo;
     if (!choresDone) {
         ++choreNo;
@@ -374,7 +374,7 @@ void GameManager::ConfettiThenJump(int jump) {
 
 void GameManager::ChoreFinishFromGame() {
     SoundManager::Instance()->playSound(0, false, 0.5f);
-    if (choreNo != ChoreManager::kChoresPerSet) {
+    if (choreNo < ChoreManager::Instance()->setSize()) {
         ChoreNext();
         return;
     }
@@ -431,7 +431,7 @@ void GameManager::GoToHomeScreen(bool EnableCollectScreen) {
             eng::LocalMoveTo(mom->transform(), {0.994f, -0.162f, 1.411f}, 0.3f).SetDelay(0.1f).SetEase(eng::Ease::OutBack);
     }
     if (UI_Gameplay* hud = Hud()) hud->Disable();
-    eng::Log("Home Screen");
+    eng::LogDebug("Home Screen");
     Show(story.boyRoomView, true);
     DisableAllSystem();
     story.setRoomView();

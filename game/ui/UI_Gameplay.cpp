@@ -8,6 +8,7 @@
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
 #include "game/chores/ChoreParentAbstract.h"
+#include "game/chores/ChoreManager.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/fail/FailManager.h"
 #include "game/haptics/HapticTouchManager.h"
@@ -70,7 +71,7 @@ void UI_Gameplay::SetProgress(float prog) {
     } else if (prog > kMoveOn && !IsNextButtonEnabled) {
         IsNextButtonEnabled = true;
         Show(NextChore, true);
-        const bool last = HygieneManager::Instance()->IsHygieneTaskActive || currChore == 2;
+        const bool last = HygieneManager::Instance()->IsHygieneTaskActive || currChore + 1 >= ChoreManager::Instance()->setSize();
         if (eng::SceneObject* next = NextChore.Get())
             if (eng::SceneObject* label = next->FindChild("Text"))
                 if (auto* text = label->GetComponent<eng::Text>())

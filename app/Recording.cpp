@@ -1,0 +1,270 @@
+#include "app/Recording.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kMagic = "scrubbo-recording";
+
+template <class T>
+std::string Number(T value) {
+    std::array<char, 64> text{};
+    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), ec == std::errc() ? end : text.data());
+}
+
+template <class T>
+bool ReadNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string Encode(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == ' ' || byte < 0x20 || byte == 0x7f) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out.push_back('%');
+            out.push_back(kHex[byte >> 4]);
+            out.push_back(kHex[byte & 15]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out.empty() ? "%" : out;  // a lone '%' stands for the empty text
+}
+
+bool Decode(std::string_view text, std::string& out) {
+    out.clear();
+    if (text == "%") return true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out.push_back(text[i]);
+            continue;
+        }
+        unsigned value = 0;
+        if (i + 3 > text.size()) return false;
+        const auto [end, ec] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+        if (ec != std::errc() || end != text.data() + i + 3) return false;
+        out.push_back(static_cast<char>(value));
+        i += 2;
+    }
+    return true;
+}
+
+const char* EventWord(eng::InputEvent::Type type) {
+    switch (type) {
+        case eng::InputEvent::Type::PointerDown: return "down";
+        case eng::InputEvent::Type::PointerMove: return "move";
+        case eng::InputEvent::Type::PointerUp: return "up";
+        case eng::InputEvent::Type::KeyDown:
+        case eng::InputEvent::Type::KeyUp: return "key";
+    }
+    return "?";
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t from = 0;
+    while (from <= line.size()) {
+        const size_t space = std::min(line.find(' ', from), line.size());
+        fields.push_back(line.substr(from, space - from));
+        from = space + 1;
+    }
+    return fields;
+}
+
+struct Problem {
+    std::string what;
+};
+
+}  // namespace
+
+std::string RecordingText(const Recording& r) {
+    std::ostringstream head;
+    head << kMagic << ' ' << Recording::kVersion << '\n'
+         << "seed " << r.seed << '\n'
+         << "frame-step " << Number(r.frameStep) << '\n'
+         << "fixed-step " << Number(r.fixedStep) << '\n';
+    for (const std::string& arg : r.arguments) head << "arg " << Encode(arg) << '\n';
+    head << "screen " << r.screen.width << ' ' << r.screen.height << '\n';
+    for (const auto& [key, value] : r.store) {
+        if (const auto* i = std::get_if<int32_t>(&value)) head << "store i " << Encode(key) << ' ' << *i << '\n';
+        if (const auto* f = std::get_if<float>(&value)) head << "store f " << Encode(key) << ' ' << Number(*f) << '\n';
+        if (const auto* s = std::get_if<std::string>(&value)) head << "store s " << Encode(key) << ' ' << Encode(*s) << '\n';
+    }
+
+    // Everything that happened, in frame order (each list is already in its own order).
+    std::vector<std::pair<int64_t, std::string>> lines;
+    for (const RecordedClockRead& c : r.clockReads)
+        lines.emplace_back(c.frame, "clock " + Number(c.frame) + (c.kind == RecordedClockRead::Kind::Utc ? " utc " : " offset ") +
+                                        Number(c.value));
+    for (const RecordedStep& s : r.steps) lines.emplace_back(s.frame, "step " + Number(s.frame) + ' ' + Number(s.seconds));
+    for (const RecordedScreen& s : r.screenChanges)
+        lines.emplace_back(s.frame, "screen-at " + Number(s.frame) + ' ' + Number(s.width) + ' ' + Number(s.height));
+    for (const RecordedEvent& e : r.events) {
+        std::string line = std::string(EventWord(e.event.type)) + ' ' + Number(e.frame) + ' ';
+        if (e.event.type == eng::InputEvent::Type::KeyDown || e.event.type == eng::InputEvent::Type::KeyUp)
+            line += Number(static_cast<int>(e.event.key)) + (e.event.type == eng::InputEvent::Type::KeyDown ? " 1" : " 0");
+        else
+            line += Number(e.event.pointerId) + ' ' + Number(e.event.position.x) + ' ' + Number(e.event.position.y);
+        lines.emplace_back(e.frame, std::move(line));
+    }
+    for (const RecordedChore& c : r.choresDone) lines.emplace_back(c.frame, "done " + Number(c.frame) + ' ' + Encode(c.kind));
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::string text = head.str();
+    for (const auto& [frame, line] : lines) text.append(line).push_back('\n');
+    text.append("end " + Number(r.frames) + "\n");
+    return text;
+}
+
+std::string ParseRecording(const std::string& text, const std::string& fileName, Recording& out) {
+    Recording r;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    bool ended = false;
+    try {
+        auto frameOf = [](std::string_view field) {
+            int64_t frame = -1;
+            if (!ReadNumber(field, frame) || frame < 0) throw Problem{"'" + std::string(field) + "' is not a frame number"};
+            return frame;
+        };
+        auto number = [](std::string_view field, auto& value) {
+            if (!ReadNumber(field, value)) throw Problem{"'" + std::string(field) + "' is not a number"};
+        };
+        auto textOf = [](std::string_view field) {
+            std::string decoded;
+            if (!Decode(field, decoded)) throw Problem{"'" + std::string(field) + "' is not a percent-encoded text"};
+            return decoded;
+        };
+        while (std::getline(in, line)) {
+            ++lineNo;
+            const std::vector<std::string_view> f = Fields(line);
+            auto need = [&](size_t count) {
+                if (f.size() != count) throw Problem{"'" + std::string(f[0]) + "' takes " + std::to_string(count - 1) + " values"};
+            };
+            if (lineNo == 1) {
+                int version = 0;
+                if (f.size() != 2 || f[0] != kMagic) throw Problem{"not a recording of this game"};
+                if (!ReadNumber(f[1], version) || version != Recording::kVersion)
+                    throw Problem{"format version " + std::string(f[1]) + "; this game reads version " +
+                                  std::to_string(Recording::kVersion)};
+                continue;
+            }
+            if (ended) throw Problem{"text after the end line"};
+            const std::string_view word = f[0];
+            if (word == "seed") {
+                need(2);
+                number(f[1], r.seed);
+            } else if (word == "frame-step" || word == "fixed-step") {
+                need(2);
+                float seconds = 0;
+                number(f[1], seconds);
+                if (!(seconds > 0.0f && seconds < 1.0f)) throw Problem{"a step must be between 0 and 1 s"};
+                (word == "frame-step" ? r.frameStep : r.fixedStep) = seconds;
+            } else if (word == "arg") {
+                need(2);
+                r.arguments.push_back(textOf(f[1]));
+            } else if (word == "screen" || word == "screen-at") {
+                const bool at = word == "screen-at";
+                need(at ? 4 : 3);
+                RecordedScreen s;
+                if (at) s.frame = frameOf(f[1]);
+                number(f[at ? 2 : 1], s.width);
+                number(f[at ? 3 : 2], s.height);
+                if (s.width <= 0 || s.height <= 0) throw Problem{"a screen needs a positive size"};
+                (at ? r.screenChanges.emplace_back(s) : r.screen) = s;
+            } else if (word == "store") {
+                need(4);
+                const std::string key = textOf(f[2]);
+                if (f[1] == "i") {
+                    int32_t v = 0;
+                    number(f[3], v);
+                    r.store[key] = v;
+                } else if (f[1] == "f") {
+                    float v = 0;
+                    number(f[3], v);
+                    r.store[key] = v;
+                } else if (f[1] == "s") {
+                    r.store[key] = textOf(f[3]);
+                } else {
+                    throw Problem{"a stored value is i, f or s, not '" + std::string(f[1]) + "'"};
+                }
+            } else if (word == "clock") {
+                need(4);
+                RecordedClockRead c;
+                c.frame = frameOf(f[1]);
+                if (f[2] != "utc" && f[2] != "offset") throw Problem{"a clock read is utc or offset"};
+                c.kind = f[2] == "utc" ? RecordedClockRead::Kind::Utc : RecordedClockRead::Kind::Offset;
+                number(f[3], c.value);
+                r.clockReads.push_back(c);
+            } else if (word == "step") {
+                need(3);
+                RecordedStep s{frameOf(f[1]), 0.0f};
+                number(f[2], s.seconds);
+                if (!(s.seconds >= 0.0f && s.seconds < 3600.0f)) throw Problem{"a frame's length is out of range"};
+                r.steps.push_back(s);
+            } else if (word == "down" || word == "move" || word == "up") {
+                need(5);
+                RecordedEvent e{frameOf(f[1]), {}};
+                e.event.type = word == "down"   ? eng::InputEvent::Type::PointerDown
+                               : word == "move" ? eng::InputEvent::Type::PointerMove
+                                                : eng::InputEvent::Type::PointerUp;
+                number(f[2], e.event.pointerId);
+                number(f[3], e.event.position.x);
+                number(f[4], e.event.position.y);
+                r.events.push_back(e);
+            } else if (word == "key") {
+                need(4);
+                RecordedEvent e{frameOf(f[1]), {}};
+                int key = -1;
+                number(f[2], key);
+                if (key < 0 || key >= static_cast<int>(eng::Key::Count)) throw Problem{"no key number " + std::string(f[2])};
+                if (f[3] != "1" && f[3] != "0") throw Problem{"a key goes 1 (down) or 0 (up)"};
+                e.event.type = f[3] == "1" ? eng::InputEvent::Type::KeyDown : eng::InputEvent::Type::KeyUp;
+                e.event.key = static_cast<eng::Key>(key);
+                r.events.push_back(e);
+            } else if (word == "done") {
+                need(3);
+                r.choresDone.push_back({frameOf(f[1]), textOf(f[2])});
+            } else if (word == "end") {
+                need(2);
+                r.frames = frameOf(f[1]);
+                ended = true;
+            } else {
+                throw Problem{"unknown record '" + std::string(word) + "'"};
+            }
+        }
+        if (lineNo == 0) throw Problem{"empty"};
+        if (!ended) throw Problem{"no end line: the recording was cut short"};
+    } catch (const Problem& p) {
+        return fileName + (lineNo > 0 ? ": line " + std::to_string(lineNo) : std::string()) + ": " + p.what;
+    }
+    out = std::move(r);
+    return {};
+}
+
+std::string SaveRecording(const Recording& recording, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::trunc);
+    out << RecordingText(recording);
+    out.close();
+    if (!out) return "could not write the recording " + file.string();
+    return {};
+}
+
+std::string LoadRecording(const std::filesystem::path& file, Recording& out) {
+    std::ifstream in(file);
+    if (!in) return file.string() + ": cannot be read";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseRecording(text.str(), file.string(), out);
+}
