@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <unistd.h>
 
+#include "app/GameRun.h"
+
 namespace {
 
 // Runs the built game and returns what it printed; `status` gets its exit status.
 std::string RunGame(const std::string& arguments, int& status) {
-    const char* bin = std::getenv("SCRUBBO_TEST_BIN");
-    std::string out;
-    FILE* pipe = popen((std::string(bin) + " " + arguments + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    status = WEXITSTATUS(pclose(pipe));
-    return out;
+    const GameRun run = ::RunGame(arguments);
+    status = run.status;
+    return run.out;
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include <stdlib.h>
+
 #include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -57,11 +61,68 @@ TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
         {{"--ad-seconds", "1e30"}, "'1e30' is more than 600 seconds"},
         {{"--screenshot", "f.png", "--at", "3", "--seconds", "1"}, "--at is after the end of the run that --seconds sets"},
         {{"--screenshot", "f.png", "--frames", "60", "--at", "1.5"}, "--at is after the end of the run that --frames sets"},
+        {{"--chore", "EAR_HYGIENE,,NOSE_HYGIENE"}, "empty kind"},
+        {{"--chore", "EAR_HYGIENE,"}, "empty kind"},
+        {{"--report", "r.json"}, "--autoplay"},
+        {{"--record", "a", "--replay", "b"}, "do not go together"},
+        {{"--replay", "b", "--autoplay"}, "--replay"},
+        {{"--assets"}, "--assets"},
     };
     for (const auto& [args, named] : cases) {
         const auto r = Parse(args);
         EXPECT_NE(r.error.find(named), std::string::npos) << r.error;
     }
+}
+
+TEST(CommandLine, ReadsTheRunFlags) {
+    const auto r = Parse({"--chore", "EAR_HYGIENE,SNOW_REMOVE", "--autoplay", "--report", "r.json", "--record", "run.rec",
+                          "--assets", "/opt/assets", "--verbose"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.chores, (std::vector<std::string>{"EAR_HYGIENE", "SNOW_REMOVE"}));
+    EXPECT_EQ(r.options.reportFile, "r.json");
+    EXPECT_EQ(r.options.recordFile, "run.rec");
+    EXPECT_EQ(r.options.assetsDir, "/opt/assets");
+    EXPECT_TRUE(r.options.verbose);
+    EXPECT_EQ(Parse({"--replay", "run.rec", "--headless"}).options.replayFile, "run.rec");
+}
+
+// What a recording keeps of the options reads back to the same play, numbers to the bit.
+TEST(CommandLine, PlayArgumentsReadBackTheSame) {
+    const auto r = Parse({"--seed", "99", "--ad-fill", "0.123456789", "--ad-seconds", "2.7", "--ad-fail", "show-error",
+                          "--language", "ja", "--autoplay", "--sets", "4", "--chore", "EAR_HYGIENE,NOSE_HYGIENE",
+                          "--data-dir", "/tmp/elsewhere", "--headless"});
+    ASSERT_EQ(r.error, "");
+    const std::vector<std::string> kept = PlayArguments(r.options);
+    std::vector<const char*> args;
+    for (const std::string& a : kept) args.push_back(a.c_str());
+    const auto back = Parse(args);
+    ASSERT_EQ(back.error, "");
+    EXPECT_EQ(back.options.seed, 99u);
+    EXPECT_EQ(back.options.ads.fillRate, 0.123456789);
+    EXPECT_EQ(back.options.ads.advertSeconds, 2.7f);
+    EXPECT_EQ(back.options.ads.failure, eng::AdFailure::ShowError);
+    EXPECT_EQ(back.options.language, 4);
+    EXPECT_TRUE(back.options.autoplay);
+    EXPECT_EQ(back.options.sets, 4);
+    EXPECT_EQ(back.options.chores, r.options.chores);
+    EXPECT_TRUE(back.options.dataDir.empty());  // where files go is not part of the play
+    EXPECT_FALSE(back.options.headless);
+}
+
+// In a window, --seconds is game time, not a count of 60 frames a second.
+TEST(CommandLine, SecondsInAWindowAreGameTime) {
+    const char* bin = std::getenv("SCRUBBO_TEST_BIN");
+    if (!bin) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempDir dir;
+    const GameRun run = RunGame("--seconds 1.5 --data-dir " + dir.Path().string());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const size_t at = run.out.find("game time: ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const double seconds = std::atof(run.out.c_str() + at + 11);
+    EXPECT_GE(seconds, 1.5) << run.out;
+    EXPECT_LT(seconds, 1.9) << run.out;
 }
 
 // The built game itself: flags reach main() and exit codes are what scripts expect.
