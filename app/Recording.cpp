@@ -85,9 +85,19 @@ struct Problem {
     std::string what;
 };
 
+int64_t LastFrame(const Recording& r) {
+    int64_t last = 0;
+    for (const auto& c : r.clockReads) last = std::max(last, c.frame);
+    for (const auto& s : r.steps) last = std::max(last, s.frame);
+    for (const auto& s : r.screenChanges) last = std::max(last, s.frame);
+    for (const auto& e : r.events) last = std::max(last, e.frame + 1);  // its input is applied in the next frame counted
+    for (const auto& c : r.choresDone) last = std::max(last, c.frame);
+    return last;
+}
+
 }  // namespace
 
-std::string RecordingText(const Recording& r) {
+std::string RecordingHeader(const Recording& r) {
     std::ostringstream head;
     head << kMagic << ' ' << Recording::kVersion << '\n'
          << "seed " << r.seed << '\n'
@@ -100,16 +110,27 @@ std::string RecordingText(const Recording& r) {
         if (const auto* f = std::get_if<float>(&value)) head << "store f " << Encode(key) << ' ' << Number(*f) << '\n';
         if (const auto* s = std::get_if<std::string>(&value)) head << "store s " << Encode(key) << ' ' << Encode(*s) << '\n';
     }
+    return head.str();
+}
 
-    // Everything that happened, in frame order (each list is already in its own order).
+std::string RecordingLines(const Recording& r, RecordingCursor& from) {
+    // Each list is in its own order; merged, everything comes in frame order.
     std::vector<std::pair<int64_t, std::string>> lines;
-    for (const RecordedClockRead& c : r.clockReads)
+    for (; from.clockReads < r.clockReads.size(); ++from.clockReads) {
+        const RecordedClockRead& c = r.clockReads[from.clockReads];
         lines.emplace_back(c.frame, "clock " + Number(c.frame) + (c.kind == RecordedClockRead::Kind::Utc ? " utc " : " offset ") +
                                         Number(c.value));
-    for (const RecordedStep& s : r.steps) lines.emplace_back(s.frame, "step " + Number(s.frame) + ' ' + Number(s.seconds));
-    for (const RecordedScreen& s : r.screenChanges)
+    }
+    for (; from.steps < r.steps.size(); ++from.steps) {
+        const RecordedStep& s = r.steps[from.steps];
+        lines.emplace_back(s.frame, "step " + Number(s.frame) + ' ' + Number(s.seconds));
+    }
+    for (; from.screenChanges < r.screenChanges.size(); ++from.screenChanges) {
+        const RecordedScreen& s = r.screenChanges[from.screenChanges];
         lines.emplace_back(s.frame, "screen-at " + Number(s.frame) + ' ' + Number(s.width) + ' ' + Number(s.height));
-    for (const RecordedEvent& e : r.events) {
+    }
+    for (; from.events < r.events.size(); ++from.events) {
+        const RecordedEvent& e = r.events[from.events];
         std::string line = std::string(EventWord(e.event.type)) + ' ' + Number(e.frame) + ' ';
         if (e.event.type == eng::InputEvent::Type::KeyDown || e.event.type == eng::InputEvent::Type::KeyUp)
             line += Number(static_cast<int>(e.event.key)) + (e.event.type == eng::InputEvent::Type::KeyDown ? " 1" : " 0");
@@ -117,13 +138,21 @@ std::string RecordingText(const Recording& r) {
             line += Number(e.event.pointerId) + ' ' + Number(e.event.position.x) + ' ' + Number(e.event.position.y);
         lines.emplace_back(e.frame, std::move(line));
     }
-    for (const RecordedChore& c : r.choresDone) lines.emplace_back(c.frame, "done " + Number(c.frame) + ' ' + Encode(c.kind));
+    for (; from.choresDone < r.choresDone.size(); ++from.choresDone) {
+        const RecordedChore& c = r.choresDone[from.choresDone];
+        lines.emplace_back(c.frame, "done " + Number(c.frame) + ' ' + Encode(c.kind));
+    }
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
-    std::string text = head.str();
+    std::string text;
     for (const auto& [frame, line] : lines) text.append(line).push_back('\n');
-    text.append("end " + Number(r.frames) + "\n");
     return text;
+}
+
+std::string RecordingEnd(const Recording& r) { return "end " + Number(r.frames) + "\n"; }
+
+std::string RecordingText(const Recording& r) {
+    RecordingCursor all;
+    return RecordingHeader(r) + RecordingLines(r, all) + RecordingEnd(r);
 }
 
 std::string ParseRecording(const std::string& text, const std::string& fileName, Recording& out) {
@@ -132,6 +161,7 @@ std::string ParseRecording(const std::string& text, const std::string& fileName,
     std::string line;
     int lineNo = 0;
     bool ended = false;
+    bool sawScreen = false;  // the header's last line
     try {
         auto frameOf = [](std::string_view field) {
             int64_t frame = -1;
@@ -183,6 +213,7 @@ std::string ParseRecording(const std::string& text, const std::string& fileName,
                 number(f[at ? 3 : 2], s.height);
                 if (s.width <= 0 || s.height <= 0) throw Problem{"a screen needs a positive size"};
                 (at ? r.screenChanges.emplace_back(s) : r.screen) = s;
+                sawScreen = sawScreen || !at;
             } else if (word == "store") {
                 need(4);
                 const std::string key = textOf(f[2]);
@@ -245,19 +276,16 @@ std::string ParseRecording(const std::string& text, const std::string& fileName,
             }
         }
         if (lineNo == 0) throw Problem{"empty"};
-        if (!ended) throw Problem{"no end line: the recording was cut short"};
+        if (!ended) {
+            // A run that crashed or was killed has no end line: it plays up to its last frame.
+            if (!sawScreen) throw Problem{"cut short before its first frame"};
+            r.frames = LastFrame(r);
+            r.cutShort = true;
+        }
     } catch (const Problem& p) {
         return fileName + (lineNo > 0 ? ": line " + std::to_string(lineNo) : std::string()) + ": " + p.what;
     }
     out = std::move(r);
-    return {};
-}
-
-std::string SaveRecording(const Recording& recording, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::trunc);
-    out << RecordingText(recording);
-    out.close();
-    if (!out) return "could not write the recording " + file.string();
     return {};
 }
 

@@ -23,6 +23,9 @@
 //   done F KIND                    chore KIND was finished at frame F
 //   end F                          the run stopped after F frames
 //
+// The file is written as the run goes, a frame at a time, so a run that crashes leaves a
+// file without its end line; it replays up to the last frame it holds.
+//
 // F is the game's frame count when it happened. A frame's input is applied before the frame
 // is counted, its logic after: the first frame's input is at F 0, its chores and clock reads
 // at F 1 (reads before the first frame at F 0); `step F` is the frame that made the count F.
@@ -80,12 +83,22 @@ struct Recording {
     std::vector<RecordedEvent> events;
     std::vector<RecordedChore> choresDone;
     int64_t frames = 0;
+    bool cutShort = false;  // read from a file without its end line
 };
 
-// The whole file's text, its lines in frame order.
+// How far into each list of a Recording the text has been written.
+struct RecordingCursor {
+    size_t clockReads = 0, steps = 0, screenChanges = 0, events = 0, choresDone = 0;
+};
+
+// The file's first lines: version, seed, steps, arguments, screen, store.
+std::string RecordingHeader(const Recording& recording);
+// The lines of everything after `from`, in frame order; `from` moves past them.
+std::string RecordingLines(const Recording& recording, RecordingCursor& from);
+std::string RecordingEnd(const Recording& recording);
+// The whole file's text.
 std::string RecordingText(const Recording& recording);
 // Reads `text`; the error line (naming `fileName`, the line and the problem), or empty.
 std::string ParseRecording(const std::string& text, const std::string& fileName, Recording& out);
 
-std::string SaveRecording(const Recording& recording, const std::filesystem::path& file);
 std::string LoadRecording(const std::filesystem::path& file, Recording& out);

@@ -63,8 +63,24 @@ void ChoreFinishWatch::Follow() {
     });
 }
 
-RunRecorder::RunRecorder(Recording& into)
-    : into_(into), chores_([this](int64_t frame, const std::string& kind) { into_.choresDone.push_back({frame, kind}); }) {}
+RunRecorder::RunRecorder(Recording& into, const std::filesystem::path& file)
+    : into_(into),
+      file_(file),
+      out_(file, std::ios::trunc),
+      chores_([this](int64_t frame, const std::string& kind) { into_.choresDone.push_back({frame, kind}); }) {}
+
+RunRecorder::~RunRecorder() {
+    if (!finished_) Finish();
+}
+
+std::string RunRecorder::Finish() {
+    if (finished_) return {};
+    finished_ = true;
+    if (!sawScreen_) out_ << RecordingHeader(into_);  // not one frame was run
+    out_ << RecordingLines(into_, written_) << RecordingEnd(into_);
+    out_.close();
+    return out_ ? std::string() : "could not write the recording " + file_.string();
+}
 
 void RunRecorder::BeginFrame(eng::World&) { chores_.Follow(); }
 
@@ -74,6 +90,7 @@ void RunRecorder::AfterInput(eng::World& world) {
     if (!sawScreen_) {
         into_.screen = {0, in.screenWidth, in.screenHeight};
         sawScreen_ = true;
+        out_ << RecordingHeader(into_);
     } else {
         const RecordedScreen& last = into_.screenChanges.empty() ? into_.screen : into_.screenChanges.back();
         if (last.width != in.screenWidth || last.height != in.screenHeight)
@@ -86,6 +103,8 @@ void RunRecorder::Render(eng::World& world) {
     const int64_t frame = world.time.frameCount;
     into_.frames = frame;
     if (world.time.unscaledDeltaTime != into_.frameStep) into_.steps.push_back({frame, world.time.unscaledDeltaTime});
+    out_ << RecordingLines(into_, written_);
+    out_.flush();  // what a crash would lose is this frame at most
 }
 
 RunReplayer::RunReplayer(const Recording& from)

@@ -2,7 +2,7 @@
 //
 // Recording: RecordingClock stands in for the world's clock and notes every wall-clock read;
 // RunRecorder (a WorldSystem) notes the input each frame applied, each frame's length, the
-// screen size and every chore finished.
+// screen size and every chore finished, and writes them to the file after each frame.
 // Replaying: ReplayClock answers the reads with the recorded moments; RunReplayer feeds the
 // recorded input to the frame it was applied in (dropping the window's own), sets the screen
 // and checks that the same chores finish at the same frames. The first difference is kept
@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,17 +67,28 @@ private:
     eng::Ref<GameManager> following_;
 };
 
+// Writes the file as the run goes, one frame at a time, so a crash keeps all but its last frame.
 class RunRecorder : public eng::WorldSystem {
 public:
-    explicit RunRecorder(Recording& into);
+    RunRecorder(Recording& into, const std::filesystem::path& file);
+    ~RunRecorder() override;  // ends the file, when Finish was not called
+    bool opened() const { return static_cast<bool>(out_); }
+
     void BeginFrame(eng::World& world) override;
     void AfterInput(eng::World& world) override;
     void Render(eng::World& world) override;
 
+    // Writes the end line; the error naming the file, or empty.
+    std::string Finish();
+
 private:
     Recording& into_;
+    std::filesystem::path file_;
+    std::ofstream out_;
+    RecordingCursor written_;
     ChoreFinishWatch chores_;
     bool sawScreen_ = false;
+    bool finished_ = false;
 };
 
 class RunReplayer : public eng::WorldSystem {

@@ -100,7 +100,8 @@ int RunReplay(eng::World& world, RunReplayer& replayer, const Recording& recordi
         std::fprintf(stderr, "scrubbo: %s\n", replayer.divergence().c_str());
         return 2;
     }
-    std::printf("replay: %lld frames as recorded\n", static_cast<long long>(recording.frames));
+    std::printf("replay: %lld frames as recorded%s\n", static_cast<long long>(recording.frames),
+                recording.cutShort ? " (the recording was cut short there)" : "");
     return 0;
 }
 
@@ -261,13 +262,22 @@ int main(int argc, char** argv) {
         bot = made.get();
         world.AddSystem(std::move(made));  // last: its finger goes in after the window's events
     }
-    if (!options.recordFile.empty()) world.AddSystem(std::make_unique<RunRecorder>(recording));
+    RunRecorder* recorder = nullptr;
+    if (!options.recordFile.empty()) {
+        auto made = std::make_unique<RunRecorder>(recording, options.recordFile);
+        if (!made->opened()) {
+            std::fprintf(stderr, "scrubbo: cannot write the recording %s\n", options.recordFile.c_str());
+            return 1;
+        }
+        recorder = made.get();
+        world.AddSystem(std::move(made));
+    }
     if (!options.screenshotFile.empty()) return RunScreenshot(world, *window, options);
     int code = window ? RunWindowed(world, options) : RunHeadless(world, options);
     startup->Print(stdout);
 
-    if (!options.recordFile.empty()) {
-        if (const std::string error = SaveRecording(recording, options.recordFile); !error.empty()) {
+    if (recorder) {
+        if (const std::string error = recorder->Finish(); !error.empty()) {
             std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
             code = 1;
         }

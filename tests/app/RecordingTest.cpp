@@ -68,7 +68,7 @@ TEST(Recording, NamesWhatIsWrong) {
         {"", "empty"},
         {"a text file\n", "line 1: not a recording"},
         {"scrubbo-recording 2\nend 0\n", "line 1: format version 2"},
-        {"scrubbo-recording 1\nseed 1\n", "no end line"},
+        {"scrubbo-recording 1\nseed 1\n", "cut short before its first frame"},
         {"scrubbo-recording 1\nwobble 3\nend 1\n", "line 2: unknown record 'wobble'"},
         {"scrubbo-recording 1\ndown x 0 1 2\nend 1\n", "line 2: 'x' is not a frame number"},
         {"scrubbo-recording 1\ndown 1 0 1\nend 1\n", "line 2: 'down' takes 4 values"},
@@ -145,6 +145,12 @@ TEST(Recording, ABotSetReplaysToTheSameStore) {
         if (line.rfind("move ", 0) != 0) cut += line + "\n";  // no rubbing: nothing gets clean
     }
     std::ofstream(dir / "cut.rec") << cut;
+
+    // A run that crashed leaves no end line: it replays up to its last frame.
+    std::ofstream(dir / "crashed.rec") << text.substr(0, text.find('\n', text.size() / 2) + 1);
+    const GameRun crashed = RunGame("--headless --replay " + (dir / "crashed.rec").string(), true);
+    EXPECT_EQ(crashed.status, 0) << crashed.out;
+    EXPECT_NE(crashed.out.find("cut short"), std::string::npos) << crashed.out;
     const GameRun diverged = RunGame("--headless --replay " + (dir / "cut.rec").string(), true);
     EXPECT_EQ(diverged.status, 2);
     EXPECT_NE(diverged.out.find("went another way"), std::string::npos) << diverged.out;
