@@ -74,3 +74,23 @@ TEST(ChoreManager, AnEmptyRotationMakesNoSetAndNothingReadsPastIt) {
     EXPECT_EQ(manager.getChoreNo(-1), static_cast<int>(NONE));
     EXPECT_TRUE(log.Contains("the chore rotation is empty"));
 }
+
+// A run's own outing replaces the rotation for every set, whatever its length, while the debug
+// entry still builds its set of three from the rotation.
+TEST(ChoreManager, AnOutingIsEverySetAndTheDebugEntryKeepsTheRotation) {
+    TestWorld t;
+    SavedKeys::CurrLevel.Set(2);
+    ChoreManager& manager = *ChoreManager::Instance();
+    manager.ChoreOrder = {DISH_WASHING, IRONING, JUICER, SEW_PATCH};
+    for (const std::vector<CHORES_TASK>& outing : {std::vector{SNOW_REMOVE}, std::vector{EAR_HYGIENE, EAR_HYGIENE, NOSE_HYGIENE, JUICER}}) {
+        manager.Outing = outing;
+        manager.CreateSetOfChore();
+        std::vector<int> expected;
+        for (CHORES_TASK k : outing) expected.push_back(static_cast<int>(k));
+        EXPECT_EQ(manager.myChoreList, expected);
+        EXPECT_EQ(manager.setSize(), static_cast<int>(outing.size()));
+        EXPECT_EQ(manager.levelNo, 2);  // the level still counts every chore
+    }
+    manager.CreateSetOfChoreForDebug(1);
+    EXPECT_EQ(manager.myChoreList, Kinds({IRONING, JUICER, SEW_PATCH}));
+}
