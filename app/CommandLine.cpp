@@ -1,21 +1,13 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 
+#include "app/NumberText.h"
 #include "game/localisation/Languages.h"
 
 namespace {
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
 
 // The longest runs the flags may ask for, in game seconds: a day of play, and an hour before a
 // screenshot (stepping there takes a while even headless). Beyond these a value is a typo.
@@ -25,7 +17,7 @@ constexpr double kMaxAdvertSeconds = 10.0 * 60.0;
 
 // A number of seconds from 0 to `max`, for the flag `flag`; the problem, or empty.
 std::string ReadSeconds(std::string_view flag, std::string_view text, double max, double& out) {
-    if (!ParseNumber(text, out) || !std::isfinite(out) || out < 0)
+    if (!ReadNumber(text, out) || !std::isfinite(out) || out < 0)
         return std::string(flag) + ": '" + std::string(text) + "' is not a number of seconds";
     if (out > max) return std::string(flag) + ": '" + std::string(text) + "' is more than " + std::to_string(static_cast<int>(max)) + " seconds";
     return {};
@@ -91,7 +83,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--frames") {
             int n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
-            if (!ParseNumber(v, n) || n < 0) return fail("--frames: '" + std::string(v) + "' is not a whole number of frames");
+            if (!ReadNumber(v, n) || n < 0) return fail("--frames: '" + std::string(v) + "' is not a whole number of frames");
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
@@ -104,7 +96,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--seed") {
             uint64_t n = 0;
             if (!value(v)) return fail("--seed needs a number");
-            if (!ParseNumber(v, n)) return fail("--seed: '" + std::string(v) + "' is not a whole number");
+            if (!ReadNumber(v, n)) return fail("--seed: '" + std::string(v) + "' is not a whole number");
             o.seed = n;
         } else if (arg == "--sandbox") {
             o.sandbox = true;
@@ -113,7 +105,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--sets") {
             int n = 0;
             if (!value(v)) return fail("--sets needs a number of chore sets");
-            if (!ParseNumber(v, n) || n < 1) return fail("--sets: '" + std::string(v) + "' is not a number of chore sets (1 or more)");
+            if (!ReadNumber(v, n) || n < 1) return fail("--sets: '" + std::string(v) + "' is not a number of chore sets (1 or more)");
             o.sets = n;
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
@@ -127,14 +119,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             int id = -1;
             if (!value(v)) return fail("--language needs a language");
             if (const std::optional<int> byCode = LanguageIdFromCode(v)) id = *byCode;
-            else if (!ParseNumber(v, id)) id = -1;
+            else if (!ReadNumber(v, id)) id = -1;
             if (id < 0 || id >= static_cast<int>(kLanguages.size()))
                 return fail("--language: '" + std::string(v) + "' is not a language (" + LanguageChoices() + ")");
             o.language = id;
         } else if (arg == "--ad-fill") {
             double f = 0;
             if (!value(v)) return fail("--ad-fill needs a share from 0 to 1");
-            if (!ParseNumber(v, f) || !(f >= 0.0 && f <= 1.0)) return fail("--ad-fill: '" + std::string(v) + "' is not a share from 0 to 1");
+            if (!ReadNumber(v, f) || !(f >= 0.0 && f <= 1.0)) return fail("--ad-fill: '" + std::string(v) + "' is not a share from 0 to 1");
             o.ads.fillRate = f;
         } else if (arg == "--ad-seconds") {
             double s = 0;
@@ -192,21 +184,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     return result;
 }
 
-namespace {
-
-// The shortest text that reads back as the same number.
-template <class T>
-std::string Exact(T number) {
-    std::array<char, 64> text{};
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), number);
-    return std::string(text.data(), ec == std::errc() ? end : text.data());
-}
-
-}  // namespace
 
 std::vector<std::string> PlayArguments(const AppOptions& o) {
-    std::vector<std::string> args = {"--seed", std::to_string(o.seed), "--ad-fill", Exact(o.ads.fillRate),
-                                     "--ad-seconds", Exact(o.ads.advertSeconds), "--ad-fail",
+    std::vector<std::string> args = {"--seed", std::to_string(o.seed), "--ad-fill", NumberText(o.ads.fillRate),
+                                     "--ad-seconds", NumberText(o.ads.advertSeconds), "--ad-fail",
                                      std::string(eng::AdFailureName(o.ads.failure))};
     if (o.language) args.insert(args.end(), {"--language", std::to_string(*o.language)});
     if (o.sandbox) args.push_back("--sandbox");

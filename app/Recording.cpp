@@ -1,29 +1,16 @@
 #include "app/Recording.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "app/NumberText.h"
+
 namespace {
 
 constexpr std::string_view kMagic = "scrubbo-recording";
-
-template <class T>
-std::string Number(T value) {
-    std::array<char, 64> text{};
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), ec == std::errc() ? end : text.data());
-}
-
-template <class T>
-bool ReadNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
 
 std::string Encode(std::string_view text) {
     std::string out;
@@ -101,13 +88,13 @@ std::string RecordingHeader(const Recording& r) {
     std::ostringstream head;
     head << kMagic << ' ' << Recording::kVersion << '\n'
          << "seed " << r.seed << '\n'
-         << "frame-step " << Number(r.frameStep) << '\n'
-         << "fixed-step " << Number(r.fixedStep) << '\n';
+         << "frame-step " << NumberText(r.frameStep) << '\n'
+         << "fixed-step " << NumberText(r.fixedStep) << '\n';
     for (const std::string& arg : r.arguments) head << "arg " << Encode(arg) << '\n';
     head << "screen " << r.screen.width << ' ' << r.screen.height << '\n';
     for (const auto& [key, value] : r.store) {
         if (const auto* i = std::get_if<int32_t>(&value)) head << "store i " << Encode(key) << ' ' << *i << '\n';
-        if (const auto* f = std::get_if<float>(&value)) head << "store f " << Encode(key) << ' ' << Number(*f) << '\n';
+        if (const auto* f = std::get_if<float>(&value)) head << "store f " << Encode(key) << ' ' << NumberText(*f) << '\n';
         if (const auto* s = std::get_if<std::string>(&value)) head << "store s " << Encode(key) << ' ' << Encode(*s) << '\n';
     }
     return head.str();
@@ -118,29 +105,29 @@ std::string RecordingLines(const Recording& r, RecordingCursor& from) {
     std::vector<std::pair<int64_t, std::string>> lines;
     for (; from.clockReads < r.clockReads.size(); ++from.clockReads) {
         const RecordedClockRead& c = r.clockReads[from.clockReads];
-        lines.emplace_back(c.frame, "clock " + Number(c.frame) + (c.kind == RecordedClockRead::Kind::Utc ? " utc " : " offset ") +
-                                        Number(c.value));
+        lines.emplace_back(c.frame, "clock " + NumberText(c.frame) + (c.kind == RecordedClockRead::Kind::Utc ? " utc " : " offset ") +
+                                        NumberText(c.value));
     }
     for (; from.steps < r.steps.size(); ++from.steps) {
         const RecordedStep& s = r.steps[from.steps];
-        lines.emplace_back(s.frame, "step " + Number(s.frame) + ' ' + Number(s.seconds));
+        lines.emplace_back(s.frame, "step " + NumberText(s.frame) + ' ' + NumberText(s.seconds));
     }
     for (; from.screenChanges < r.screenChanges.size(); ++from.screenChanges) {
         const RecordedScreen& s = r.screenChanges[from.screenChanges];
-        lines.emplace_back(s.frame, "screen-at " + Number(s.frame) + ' ' + Number(s.width) + ' ' + Number(s.height));
+        lines.emplace_back(s.frame, "screen-at " + NumberText(s.frame) + ' ' + NumberText(s.width) + ' ' + NumberText(s.height));
     }
     for (; from.events < r.events.size(); ++from.events) {
         const RecordedEvent& e = r.events[from.events];
-        std::string line = std::string(EventWord(e.event.type)) + ' ' + Number(e.frame) + ' ';
+        std::string line = std::string(EventWord(e.event.type)) + ' ' + NumberText(e.frame) + ' ';
         if (e.event.type == eng::InputEvent::Type::KeyDown || e.event.type == eng::InputEvent::Type::KeyUp)
-            line += Number(static_cast<int>(e.event.key)) + (e.event.type == eng::InputEvent::Type::KeyDown ? " 1" : " 0");
+            line += NumberText(static_cast<int>(e.event.key)) + (e.event.type == eng::InputEvent::Type::KeyDown ? " 1" : " 0");
         else
-            line += Number(e.event.pointerId) + ' ' + Number(e.event.position.x) + ' ' + Number(e.event.position.y);
+            line += NumberText(e.event.pointerId) + ' ' + NumberText(e.event.position.x) + ' ' + NumberText(e.event.position.y);
         lines.emplace_back(e.frame, std::move(line));
     }
     for (; from.choresDone < r.choresDone.size(); ++from.choresDone) {
         const RecordedChore& c = r.choresDone[from.choresDone];
-        lines.emplace_back(c.frame, "done " + Number(c.frame) + ' ' + Encode(c.kind));
+        lines.emplace_back(c.frame, "done " + NumberText(c.frame) + ' ' + Encode(c.kind));
     }
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string text;
@@ -148,7 +135,7 @@ std::string RecordingLines(const Recording& r, RecordingCursor& from) {
     return text;
 }
 
-std::string RecordingEnd(const Recording& r) { return "end " + Number(r.frames) + "\n"; }
+std::string RecordingEnd(const Recording& r) { return "end " + NumberText(r.frames) + "\n"; }
 
 std::string RecordingText(const Recording& r) {
     RecordingCursor all;
