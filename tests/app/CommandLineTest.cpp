@@ -115,6 +115,9 @@ TEST(CommandLine, SecondsInAWindowAreGameTime) {
     if (!bin) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Under the leak checker, the GL driver's unloaded libraries leave records it cannot name;
+    // the game's own leaks are checked by every headless run.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     TempDir dir;
     const GameRun run = RunGame("--seconds 1.5 --data-dir " + dir.Path().string());
     ASSERT_EQ(run.status, 0) << run.out;
