@@ -142,6 +142,36 @@ std::unique_ptr<eng::Clock> RunClock(const AppOptions& options, Recording& recor
     return nullptr;  // the system clock
 }
 
+// A recording notes how the run starts, the store included; a replay starts from the same.
+void StartRecordingOrReplay(eng::World& world, const AppOptions& options, Recording& recording) {
+    if (auto* clock = dynamic_cast<RecordingClock*>(&world.clock())) clock->Watch(world.time);
+    if (auto* clock = dynamic_cast<ReplayClock*>(&world.clock())) clock->Watch(world.time);
+    if (!options.recordFile.empty()) {
+        recording.seed = options.seed;
+        recording.fixedStep = world.time.fixedDeltaTime;
+        recording.frameStep = kFrameSeconds;
+        recording.arguments = PlayArguments(options);
+        recording.store = world.prefs().Values();
+    }
+    if (!options.replayFile.empty()) {
+        world.time.fixedDeltaTime = recording.fixedStep;
+        for (const auto& [key, value] : recording.store) {
+            if (const auto* i = std::get_if<int32_t>(&value)) world.prefs().SetInt(key, *i);
+            if (const auto* f = std::get_if<float>(&value)) world.prefs().SetFloat(key, *f);
+            if (const auto* t = std::get_if<std::string>(&value)) world.prefs().SetString(key, *t);
+        }
+    }
+}
+
+// The temporary data folder of a replay not given one goes when the run ends, however it ends.
+struct ReplayFolder {
+    std::filesystem::path path;
+    ~ReplayFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,25 +216,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const ReplayFolder replayFolder{options.replayFile.empty() || !options.dataDir.empty() ? std::filesystem::path() : dataDir};
     eng::OpenLogFile(dataDir);
     eng::World world(eng::WorldConfig{options.seed, eng::OpenPrefsFile(dataDir / eng::kPrefsFileName), RunClock(options, recording)});
-    if (auto* clock = dynamic_cast<RecordingClock*>(&world.clock())) clock->Watch(world.time);
-    if (auto* clock = dynamic_cast<ReplayClock*>(&world.clock())) clock->Watch(world.time);
-    if (!options.recordFile.empty()) {
-        recording.seed = options.seed;
-        recording.fixedStep = world.time.fixedDeltaTime;
-        recording.frameStep = kFrameSeconds;
-        recording.arguments = PlayArguments(options);
-        recording.store = world.prefs().Values();
-    }
-    if (!options.replayFile.empty()) {
-        world.time.fixedDeltaTime = recording.fixedStep;
-        for (const auto& [key, value] : recording.store) {
-            if (const auto* i = std::get_if<int32_t>(&value)) world.prefs().SetInt(key, *i);
-            if (const auto* f = std::get_if<float>(&value)) world.prefs().SetFloat(key, *f);
-            if (const auto* t = std::get_if<std::string>(&value)) world.prefs().SetString(key, *t);
-        }
-    }
+    StartRecordingOrReplay(world, options, recording);
     eng::InstallDesktopPlatform(world, {dataDir, assets, options.ads, std::nullopt});
     eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
     eng::CreateAdOverlay(world);
@@ -251,9 +266,7 @@ int main(int argc, char** argv) {
         auto replayer = std::make_unique<RunReplayer>(recording);
         RunReplayer& replay = *replayer;
         world.AddSystem(std::move(replayer));  // last: it drops the window's events for its own
-        const int code = RunReplay(world, replay, recording);
-        if (options.dataDir.empty()) std::filesystem::remove_all(dataDir);
-        return code;
+        return RunReplay(world, replay, recording);
     }
 
     AutoplayBot* bot = nullptr;
