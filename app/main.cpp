@@ -266,7 +266,9 @@ int main(int argc, char** argv) {
         auto replayer = std::make_unique<RunReplayer>(recording);
         RunReplayer& replay = *replayer;
         world.AddSystem(std::move(replayer));  // last: it drops the window's events for its own
-        return RunReplay(world, replay, recording);
+        const int code = RunReplay(world, replay, recording);
+        startup->Print(stdout);
+        return code;
     }
 
     AutoplayBot* bot = nullptr;
