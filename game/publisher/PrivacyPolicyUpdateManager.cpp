@@ -21,7 +21,7 @@ const char* YesNo(bool flag) { return flag ? "true" : "false"; }
 
 void PrivacyPolicyUpdateManager::SetReturningUser(bool isReturningUser) {
     IsReturningUser = isReturningUser;
-    eng::Log(std::string("[PrivacyPolicy] Returning user explicitly set to: ") + YesNo(isReturningUser));
+    eng::LogDebug(std::string("[PrivacyPolicy] Returning user explicitly set to: ") + YesNo(isReturningUser));
 }
 
 void PrivacyPolicyUpdateManager::Initialize(eng::PublisherServices& publisher, eng::Ads& ads) {
@@ -45,11 +45,11 @@ void PrivacyPolicyUpdateManager::OnCoreReady() {
         // A player updated from an older version installed before this one existed.
         const std::string installVersion = publisher_->InstallVersion();
         returning = !installVersion.empty() && CompareVersions(eng::kBuildVersion, installVersion).value_or(0) > 0;
-        eng::Log(std::string("[PrivacyPolicy] Is Updated Player: ") + YesNo(returning) + ". Install Version " +
+        eng::LogDebug(std::string("[PrivacyPolicy] Is Updated Player: ") + YesNo(returning) + ". Install Version " +
                  installVersion);
     } else {
         returning = *IsReturningUser;
-        eng::Log(std::string("[PrivacyPolicy] Using developer-provided user state: isReturningUser=") + YesNo(returning));
+        eng::LogDebug(std::string("[PrivacyPolicy] Using developer-provided user state: isReturningUser=") + YesNo(returning));
     }
     if (returning || SavedKeys::TwMaxSdkInitialized.HasKey()) {
         TryShowNotice();
@@ -69,7 +69,7 @@ void PrivacyPolicyUpdateManager::OnCoreReady() {
 
 void PrivacyPolicyUpdateManager::SaveMaxInitState() {
     if (adsListener_) ads_->onReady.Remove(std::exchange(adsListener_, 0));
-    eng::Log("[PrivacyPolicy] Saving Max init state.");
+    eng::LogDebug("[PrivacyPolicy] Saving Max init state.");
     SavedKeys::TwMaxSdkInitialized.Set(ToUnixSeconds(world().clock().NowUtc()));
 }
 
@@ -87,7 +87,7 @@ void PrivacyPolicyUpdateManager::TryShowNotice() {
     if (ShouldShowNotice())
         ShowNotice();
     else
-        eng::Log("[PrivacyPolicy] Conditions not met. Skipping.");
+        eng::LogDebug("[PrivacyPolicy] Conditions not met. Skipping.");
 }
 
 bool PrivacyPolicyUpdateManager::HasBeenDismissed() const {
@@ -96,15 +96,15 @@ bool PrivacyPolicyUpdateManager::HasBeenDismissed() const {
 
 bool PrivacyPolicyUpdateManager::ShouldShowNotice() {
     if (!Config) {
-        eng::Log("[PrivacyPolicy] Config is null, notice disabled.");
+        eng::LogDebug("[PrivacyPolicy] Config is null, notice disabled.");
         return false;
     }
     if (!Config->Enable) {
-        eng::Log("[PrivacyPolicy] Notice Disabled.");
+        eng::LogDebug("[PrivacyPolicy] Notice Disabled.");
         return false;
     }
     if (HasBeenDismissed()) {
-        eng::Log("[PrivacyPolicy] Notice already dismissed.");
+        eng::LogDebug("[PrivacyPolicy] Notice already dismissed.");
         return false;
     }
     if (Config->Date.empty()) return false;
@@ -121,19 +121,19 @@ bool PrivacyPolicyUpdateManager::ShouldShowNotice() {
         eng::Log("[PrivacyPolicy] Could not parse config date: not a date written yyyy-MM-dd");
         return false;
     }
-    eng::Log("[PrivacyPolicy] current: " + FormatIsoDay(today) + " | start: " + FormatIsoDay(*start) +
+    eng::LogDebug("[PrivacyPolicy] current: " + FormatIsoDay(today) + " | start: " + FormatIsoDay(*start) +
              " | install: " + FormatIsoDay(install));
 
     const bool declaredReturning = IsReturningUser.value_or(false);
     if (!declaredReturning) {
         if (install == today) {
-            eng::Log("[PrivacyPolicy] Install date and current date are the same.");
+            eng::LogDebug("[PrivacyPolicy] Install date and current date are the same.");
             return false;
         }
         if (adsReady >= *start) return false;
     }
     if (today < *start) {
-        eng::Log("[PrivacyPolicy] Current time before popup start date.");
+        eng::LogDebug("[PrivacyPolicy] Current time before popup start date.");
         return false;
     }
     return declaredReturning || install < *start;
@@ -156,7 +156,7 @@ void PrivacyPolicyUpdateManager::ShowNotice() {
     okayListener_ = ui->OnOkayButtonPressed.Add([self] {
         if (PrivacyPolicyUpdateManager* m = self.Get()) m->HandlePolicyUpdateViewed();
     });
-    eng::Log("[PrivacyPolicy] Notice displayed.");
+    eng::LogDebug("[PrivacyPolicy] Notice displayed.");
     OnPrivacyPolicyShown.Raise();
 }
 
@@ -173,5 +173,5 @@ void PrivacyPolicyUpdateManager::HandlePolicyUpdateViewed() {
     SavedKeys::TwPrivacyPolicyViewed(Config->Id).Set(COMPLETED_VALUE);
     world().prefs().Commit();  // at once: a crash before the frame ends must not show it again
     OnPrivacyPolicyDismissed.Raise();
-    eng::Log("[PrivacyPolicy] Privacy Policy view completed.");
+    eng::LogDebug("[PrivacyPolicy] Privacy Policy view completed.");
 }
