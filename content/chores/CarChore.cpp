@@ -69,6 +69,9 @@ void BuildCarChore(eng::SceneObject& root) {
     foam.gravityModifier = 0.1f;
     chore.myFoam = &foam;
     chore.brush = &sponge;
+    // On the view, not the turning car: the hand stays over the bonnet's side as it passes.
+    chore.hand = {.spot = &AddHandSpot(view, {0.0f, kBodyLift + 0.35f, -0.8f}), .MinusLimit = -180.0f,
+                  .MaxLimit = 180.0f};
 
     chore.detect = &AddBrushVolume(choreObj, {0, 2.0f, -1.0f}, glm::vec3(0.5f));
     chore.view = &view;

@@ -45,6 +45,7 @@ void BuildEarChore(eng::SceneObject& root) {
     AddSolid(bud, "Stick", eng::Primitives::Cylinder(0.012f, 0.6f, 10), {0.55f, 0.75f, 0.95f, 1}, {0, -0.4f, 0});
     AddSolid(bud, "Tail", eng::Primitives::Capsule(0.03f, 0.1f, 12, 4), {1, 1, 1, 1}, {0, -0.75f, 0});
     chore.brush = &bud;
+    chore.hand = {.spot = &AddHandSpot(view, {0.0f, 0.0f, -0.1f}), .MinusLimit = -90.0f, .MaxLimit = 90.0f};
 }
 
 }  // namespace content

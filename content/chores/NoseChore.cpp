@@ -49,6 +49,8 @@ void BuildNoseChore(eng::SceneObject& root) {
     AddSolid(tissue, "Sheet", eng::Primitives::Box({0.36f, 0.32f, 0.02f}, 2), {0.97f, 0.97f, 1.0f, 1},
              {0, 0, -0.05f});
     chore.napkin = &tissue;
+    chore.hand = {.spot = &AddHandSpot(view, {0.0f, 0.0f, -0.3f}), .MinusLimit = -110.0f, .MaxLimit = 110.0f,
+                  .IsPositionOnY = true};
 }
 
 }  // namespace content

@@ -33,6 +33,12 @@ eng::SceneObject& AddCamSpot(eng::SceneObject& parent, glm::vec3 localPosition, 
     return obj;
 }
 
+eng::SceneObject& AddHandSpot(eng::SceneObject& parent, glm::vec3 localPosition) {
+    auto& obj = parent.scene().CreateObject("HandSpot", &parent.transform());
+    obj.transform().SetLocalPosition(localPosition);
+    return obj;
+}
+
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
                             glm::vec3 localPosition, glm::vec3 localEulers) {
     auto& obj = parent.scene().CreateObject(name, &parent.transform());

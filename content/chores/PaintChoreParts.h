@@ -1,5 +1,6 @@
 // PaintChoreParts: the pieces every vertex-paint chore template is built from: the painted
-// model's material, the invisible brush volume, and the marker the camera stands at.
+// model's material, the invisible brush volume, the marker the camera stands at and the
+// spot the hand hint rubs.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -19,6 +20,9 @@ eng::MeshRenderer& AddBrushVolume(eng::SceneObject& parent, glm::vec3 localPosit
 
 // An empty object at `localPosition` looking at `localTarget`, both in the parent's space.
 eng::SceneObject& AddCamSpot(eng::SceneObject& parent, glm::vec3 localPosition, glm::vec3 localTarget);
+
+// An empty object at `localPosition`: where the chore's hand hint rubs (HandHint::spot).
+eng::SceneObject& AddHandSpot(eng::SceneObject& parent, glm::vec3 localPosition);
 
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
                             glm::vec3 localPosition, glm::vec3 localEulers = glm::vec3(0.0f));

@@ -63,6 +63,9 @@ void BuildRoofChore(eng::SceneObject& root) {
     spray.gravityModifier = 0.6f;
     chore.particles = &spray;
     chore.wiper = &wiper;
+    // Across the near slope, where the snow is pushed off.
+    chore.hand = {.spot = &AddHandSpot(view, {0.0f, kWallHeight + 0.3f, -0.75f}), .MinusLimit = -220.0f,
+                  .MaxLimit = 220.0f};
 
     // Tall enough to reach the vertices down either slope under the blade.
     chore.detect = &AddBrushVolume(choreObj, {0, kWallHeight + 1.2f, -0.5f}, {0.5f, 1.2f, 0.5f});

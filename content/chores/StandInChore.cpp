@@ -48,6 +48,8 @@ void BuildStandInChore(eng::SceneObject& root) {
     standIn.myDefaultItem = &Frame(chore, "OldFrame", {0.55f, 0.38f, 0.22f, 1}, 0.08f);
     standIn.myUpgradedItem = &Frame(chore, "NewFrame", {1.0f, 0.78f, 0.18f, 1}, 0.14f);
     standIn.myUpgradedItem->SetActive(false);
+    standIn.hand = {.spot = &AddHandSpot(chore, {0.0f, 0.0f, 0.0f}), .MinusLimit = -260.0f, .MaxLimit = 260.0f,
+                    .IsPositionOnY = true};
 }
 
 void RegisterStandInChores(eng::Resources& resources, const std::vector<std::string>& templateNames) {

@@ -67,6 +67,7 @@ void BuildTeethChore(eng::SceneObject& root) {
     foam.gravityModifier = 0.05f;
     chore.soap = &foam;
     chore.brush = &brush;
+    chore.hand = {.spot = &AddHandSpot(view, {0.0f, 0.0f, -0.1f}), .MinusLimit = -220.0f, .MaxLimit = 220.0f};
 }
 
 }  // namespace content

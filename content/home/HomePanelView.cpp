@@ -9,6 +9,8 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LocalizationUIText.h"
+#include "game/tutorial/HandTutorial.h"
+#include "game/tutorial/ScreenPin.h"
 
 namespace home {
 namespace {
@@ -99,7 +101,13 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     eng::Text& label = Label(eng::CreateUiElement(readyRect.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {640, 200}), 96, eng::UiAlign::Center);
     Localize(label, "ready").IsUpper = true;
 
-    eng::SceneObject& hand = hud::Picture("HandsLoopTutorial", canvasObj, {0.5f, 0.5f}, {0, 0}, {220, 220}, eng::Sprites::Hand()).sceneObject();
+    // The chores' looping hand: the pin keeps it over the spot the chore names, and the hand
+    // strokes about the pin with its fingertip (the picture's pivot) where a finger would rub.
+    eng::RectTransform& handPin = eng::CreateUiElement(canvasObj.transform(), "HandsLoopPin", {0, 0}, {0, 0}, {0, 0});
+    handPin.sceneObject().AddComponent<ScreenPin>();
+    eng::SceneObject& hand = hud::Picture("HandsLoopTutorial", handPin.sceneObject(), {0.5f, 0.5f}, {0, 0}, {220, 220}, eng::Sprites::Hand()).sceneObject();
+    hand.GetComponent<eng::RectTransform>()->pivot = {0.4f, 0.94f};
+    hand.AddComponent<HandTutorial>();
     hand.SetActive(false);
 
     auto& panel = panelRect.sceneObject().AddComponent<HomePanel>();

@@ -28,12 +28,7 @@ public:
     eng::Ref<eng::ParticleSystem> confetti;      // full screen, hidden until played
     eng::Ref<eng::SceneObject> tr_ChoreSetsParent;  // chore copies go under this
     eng::Ref<eng::SceneObject> tr_CoinCounter;   // the coin counter widget of the home panel
-    eng::Ref<eng::SceneObject> g_HandsLoopTutorialGamePlay;  // the chores' hand hint, hidden
+    eng::Ref<eng::SceneObject> g_HandsLoopTutorialGamePlay;  // the chores' hand hint (HandHint), hidden
     eng::Ref<HomePanel> homePanel;
     std::string ShinesTemplate;                  // resource name of the sparkle effect
-
-    // The looping hand hint of the chores: shown while a chore that wants it plays.
-    static void ShowHandHint(eng::Scene& scene, bool on) {
-        if (HomeSceneRefs* home = scene.FindObjectOfType<HomeSceneRefs>(true)) Show(home->g_HandsLoopTutorialGamePlay, on);
-    }
 };

@@ -29,7 +29,7 @@ struct Kind {
 const Kind kKinds[] = {
     {"ear", content::BuildEarChore, EarHygineSys::kRubClip, 40, 0.045f, 0.01f, {0, -1, 0}, true},
     {"nose", content::BuildNoseChore, NoseHygieneSys::kWipeClip, 40, 0.045f, 0.0f, {}, true},
-    {"teeth", content::BuildTeethChore, TheethCleanSys::kBrushClip, 10, 0.08f, 0.01f, {0, 0, 1}, false},
+    {"teeth", content::BuildTeethChore, TheethCleanSys::kBrushClip, 10, 0.08f, 0.01f, {0, 0, 1}, true},
 };
 
 struct Play {

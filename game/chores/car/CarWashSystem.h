@@ -35,7 +35,7 @@ public:
         : FingerPaintChore({.rule = DirtRules::Car,
                             .toolLift = kToolLift,
                             .turn = ToolTurn::UpAlongNormal,
-                            .handHint = true,
+                           
                             .loopClip = kWashClip,
                             .loopVolume = kWashVolume}) {}
 

@@ -17,7 +17,7 @@ public:
         : FingerPaintChore({.rule = DirtRules::Ear,
                             .toolLift = kBudLift,
                             .turn = ToolTurn::UpAgainstNormal,
-                            .handHint = true,
+                           
                             .loopClip = kRubClip}) {}
 
     eng::MeshRenderer* model() const override { return ear.Get(); }

@@ -12,7 +12,7 @@ public:
     eng::Ref<eng::SceneObject> napkin;  // the tissue
     eng::MeshPtr noseMesh;
 
-    NoseHygieneSys() : FingerPaintChore({.rule = DirtRules::Nose, .handHint = true, .loopClip = kWipeClip}) {}
+    NoseHygieneSys() : FingerPaintChore({.rule = DirtRules::Nose, .loopClip = kWipeClip}) {}
 
     eng::MeshRenderer* model() const override { return nose.Get(); }
     eng::SceneObject* tool() const override { return napkin.Get(); }

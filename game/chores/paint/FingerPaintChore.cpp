@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "game/cameras/CamSpot.h"
 #include "game/chores/paint/addColor.h"
-#include "game/home/HomeSceneRefs.h"
 #include "game/sound/SoundManager.h"
 
 void FingerPaintChore::StartGame() {
@@ -14,11 +13,17 @@ void FingerPaintChore::StartGame() {
     if (detect) defPos = detect->transform().position();
     if (camSpot) AimRecordAt(MyCamAndLightProperties, camSpot->transform(), camFOV);
     LoadAndSetCam();  // the copy's place in the house is known only now
-    if (style_.handHint) HomeSceneRefs::ShowHandHint(scene(), true);
+    if (hand.spot) ShowHandHint(scene(), hand, PlayedTask, camera());
     eng::MeshRenderer* m = model();
     if (m) paintedMesh() = m->mesh;
     painter_.Begin(world(), m ? m->mesh : nullptr);
     InputActive = true;
+}
+
+void FingerPaintChore::SetProgress(float progress) {
+    ForwardProgress(progress);
+    // Clean all over: there is nothing left to show how to rub.
+    if (progress >= 1.0f && hand.spot) HideHandHint(scene());
 }
 
 void FingerPaintChore::Update() {
@@ -33,7 +38,7 @@ void FingerPaintChore::EndGame() {
     if (eng::MeshRenderer* m = model())
         if (auto* paint = m->sceneObject().GetComponent<addColor>()) paint->paintBlack();  // dirty for the next play
     if (view) view->SetActive(false);
-    if (style_.handHint) HomeSceneRefs::ShowHandHint(scene(), false);
+    if (hand.spot) HideHandHint(scene());
     InputActive = false;
     // Ending with the finger still down never sees a release, and the hidden chore no longer
     // updates: end the stroke's sound and effects here.

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/chores/ChoreAbstractClass.h"
 #include "game/chores/paint/FingerPainter.h"
+#include "game/tutorial/HandHint.h"
 
 class FingerPaintChore : public ChoreAbstractClass, protected FingerPaintHooks {
 public:
@@ -27,12 +28,13 @@ public:
     glm::vec3 defPos{0.0f};              // taken from detect when the game starts
     float Smooth = 12.0f;
     float camFOV = 40.0f;
+    HandHint hand;  // where the looping hand shows how to rub, on a first play of the kind
 
     void Update() override;
 
     void Initialize() override {}
     void StartGame() override;
-    void SetProgress(float progress) override { ForwardProgress(progress); }
+    void SetProgress(float progress) override;
     void EndGame() override;
 
     int vertCount() { return painter_.vertCount(); }
@@ -48,7 +50,6 @@ protected:
         DirtRule rule;
         float toolLift = 0.0f;  // the tool rides this far off the surface along its normal
         ToolTurn turn = ToolTurn::Keep;
-        bool handHint = false;  // the looping hand shows how to rub
         int loopClip = -1;      // the loop channel slot of the rubbing sound; -1: none
         float loopVolume = kLoopOnVolume;
     };
