@@ -105,7 +105,7 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     // strokes about the pin with its fingertip (the picture's pivot) where a finger would rub.
     eng::RectTransform& handPin = eng::CreateUiElement(canvasObj.transform(), "HandsLoopPin", {0, 0}, {0, 0}, {0, 0});
     handPin.sceneObject().AddComponent<ScreenPin>();
-    eng::SceneObject& hand = hud::Picture("HandsLoopTutorial", handPin.sceneObject(), {0.5f, 0.5f}, {0, 0}, {220, 220}, eng::Sprites::Hand()).sceneObject();
+    eng::SceneObject& hand = hud::Picture("HandsLoopTutorial", handPin.sceneObject(), {0.5f, 0.5f}, {0, 0}, {300, 300}, eng::Sprites::Hand()).sceneObject();
     hand.GetComponent<eng::RectTransform>()->pivot = {0.4f, 0.94f};
     hand.AddComponent<HandTutorial>();
     hand.SetActive(false);

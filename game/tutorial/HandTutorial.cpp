@@ -41,8 +41,12 @@ bool HandTutorial::IsAnimating() const { return world().routines.IsRunning(anim_
 
 eng::Routine HandTutorial::Animate() {
     const eng::Ref<HandTutorial> self(this);
+    // Each move first lands the one before on its end. A wait resumes on the frame its time is
+    // up, before that frame's tweens run, so the last stroke still has a frame to go: left
+    // alive, it would overwrite an instant return and leave the hand at MinusLimit.
     const auto stroke = [self](float to, float seconds) {
         HandTutorial* hand = self.Get();
+        hand->world().tweens.KillTarget(hand->Id(), /*complete=*/true);
         if (seconds <= 0.0f) {
             hand->SetCoordinate(to);
             return;
@@ -62,8 +66,10 @@ eng::Routine HandTutorial::Animate() {
             stroke(MaxLimit, IsStopMovement ? 0.0f : kMoveSeconds);
             co_await eng::WaitSeconds{kMoveSeconds};
         } else {
+            world().tweens.KillTarget(Id(), /*complete=*/true);
             eng::ScaleTo(transform(), OriginalScale * kPulseScale, kPulseSeconds).SetTarget(Id());
             co_await eng::WaitSeconds{kPulseHold};
+            world().tweens.KillTarget(Id(), /*complete=*/true);
             eng::ScaleTo(transform(), OriginalScale, kPulseSeconds).SetTarget(Id());
             co_await eng::WaitSeconds{kPulseRest};
         }
