@@ -20,12 +20,6 @@ void FingerPaintChore::StartGame() {
     InputActive = true;
 }
 
-void FingerPaintChore::SetProgress(float progress) {
-    ForwardProgress(progress);
-    // Clean all over: there is nothing left to show how to rub.
-    if (progress >= 1.0f && hand.spot) HideHandHint(scene());
-}
-
 void FingerPaintChore::Update() {
     painter_.Update(world(), InputActive,
                     {.camera = camera(), .model = model(), .detect = detect.Get(), .tool = tool(), .home = defPos,

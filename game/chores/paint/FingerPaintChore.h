@@ -34,7 +34,7 @@ public:
 
     void Initialize() override {}
     void StartGame() override;
-    void SetProgress(float progress) override;
+    void SetProgress(float progress) override { ForwardProgress(progress); }
     void EndGame() override;
 
     int vertCount() { return painter_.vertCount(); }

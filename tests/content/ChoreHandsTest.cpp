@@ -1,0 +1,101 @@
+// The looping hand on every rubbing chore, as the home scene builds it: on a first play of
+// the kind it strokes over the model where a finger would rub, the first touch ends it for
+// that kind, it stays gone through to completion and the end, and the next play shows none.
+#include <gtest/gtest.h>
+
+#include "PaintChoreTestWorld.h"
+#include "content/chores/HygieneChores.h"
+#include "content/chores/RoofAndCarChores.h"
+#include "content/chores/StandInChore.h"
+#include "content/home/HomePanelView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/SavedKeys.h"
+#include "game/chores/car/CarWashSystem.h"
+#include "game/home/HomeSceneRefs.h"
+#include "game/tutorial/HandTutorial.h"
+
+namespace {
+
+struct Kind {
+    const char* name;
+    void (*build)(eng::SceneObject&);
+    CHORES_TASK task;
+    float liftShare;  // of the screen's height the chore casts its ray above the finger
+};
+const Kind kKinds[] = {
+    {"ear", content::BuildEarChore, CHORES_TASK::EAR_HYGIENE, 0.0f},
+    {"nose", content::BuildNoseChore, CHORES_TASK::NOSE_HYGIENE, 0.0f},
+    {"teeth", content::BuildTeethChore, CHORES_TASK::TEETH_HYGIENE, 0.0f},
+    {"roof", content::BuildRoofChore, CHORES_TASK::SNOW_REMOVE, 0.0f},
+    {"car", content::BuildCarChore, CHORES_TASK::CAR_WASHING, CarWashSystem::kRayLift},
+    {"standIn", content::BuildStandInChore, CHORES_TASK::DISH_WASHING, 0.0f},
+};
+
+class ChoreHands : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(ChoreHands, AFirstPlayShowsTheHandOverTheModelUntilTheFirstTouchAndTheNextPlayShowsNone) {
+    const Kind& kind = GetParam();
+    PaintChoreTestWorld w;
+    eng::SceneObject& hand = *home::BuildHomeCanvas(w.t.scene()).handHint;
+    w.t.Make("Home").AddComponent<HomeSceneRefs>().g_HandsLoopTutorialGamePlay = &hand;
+    FingerPaintChore& chore = w.Place<FingerPaintChore>(kind.build, {-8, 0, 5});
+    chore.PlayedTask = kind.task;
+    const auto start = [&] {
+        chore.StartGame();
+        chore.InputActive = true;  // the flow hands input over once the chore has started
+        w.t.Frame();
+    };
+    start();
+    ASSERT_TRUE(hand.activeInHierarchy());
+
+    // The fingertip is over the model, and travels while the hand shows.
+    const auto fingertip = [&] {
+        std::array<glm::vec2, 4> corners;
+        const auto& rect = *hand.GetComponent<eng::RectTransform>();
+        rect.GetScreenCorners(corners);
+        return corners[0] + (corners[2] - corners[0]) * rect.pivot;
+    };
+    const float lift = kind.liftShare * w.cam->screenSize().y;
+    EXPECT_TRUE(w.Hits(*chore.model(), fingertip() + glm::vec2(0, lift)));
+    const glm::vec2 before = fingertip();
+    w.t.Seconds(0.5f);
+    EXPECT_GT(glm::distance(fingertip(), before), 20.0f);
+    EXPECT_TRUE(w.Hits(*chore.model(), fingertip() + glm::vec2(0, lift))) << "half way out, still on the model";
+
+    w.t.world.input.InjectPointerDown(fingertip());
+    w.t.Frame();
+    EXPECT_FALSE(hand.activeInHierarchy());
+    EXPECT_TRUE(SavedKeys::IsTutorialComplete(kind.task).Get());
+    w.t.world.input.InjectPointerUp(fingertip());
+    for (int sweep = 0; sweep < 12 && w.reported < 1.0f; ++sweep) w.SweepOver(*chore.model(), lift);
+    EXPECT_EQ(w.reported, 1.0f);
+    EXPECT_FALSE(hand.activeInHierarchy());
+    chore.EndGame();
+    EXPECT_FALSE(hand.activeInHierarchy());
+
+    start();
+    w.t.Seconds(0.5f);
+    EXPECT_FALSE(hand.activeInHierarchy()) << "the kind was taught";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chores, ChoreHands, ::testing::ValuesIn(kKinds),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The hand is a chore's until the chore ends: the end hides it even before any touch.
+TEST(ChoreHand, EndingTheChoreBeforeAnyTouchTakesTheHandAway) {
+    PaintChoreTestWorld w;
+    eng::SceneObject& hand = *home::BuildHomeCanvas(w.t.scene()).handHint;
+    w.t.Make("Home").AddComponent<HomeSceneRefs>().g_HandsLoopTutorialGamePlay = &hand;
+    FingerPaintChore& chore = w.Place<FingerPaintChore>(content::BuildEarChore, {-8, 0, 5});
+    chore.PlayedTask = CHORES_TASK::EAR_HYGIENE;
+    chore.StartGame();
+    w.t.Frame();
+    ASSERT_TRUE(hand.activeInHierarchy());
+    chore.EndGame();
+    w.t.Frame();
+    EXPECT_FALSE(hand.activeInHierarchy());
+    EXPECT_FALSE(SavedKeys::IsTutorialComplete(CHORES_TASK::EAR_HYGIENE).Get()) << "not taught yet";
+}
+
+}  // namespace
