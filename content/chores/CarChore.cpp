@@ -70,7 +70,7 @@ void BuildCarChore(eng::SceneObject& root) {
     chore.myFoam = &foam;
     chore.brush = &sponge;
     // On the view, not the turning car: the hand stays over the bonnet's side as it passes.
-    chore.hand = {.spot = &AddHandSpot(view, {0.0f, kBodyLift + 0.35f, -0.8f}), .MinusLimit = -180.0f,
+    chore.hand = {.spot = &AddHandSpot(view, {0.0f, kBodyLift + 0.35f, -0.5f}), .MinusLimit = -180.0f,
                   .MaxLimit = 180.0f};
 
     chore.detect = &AddBrushVolume(choreObj, {0, 2.0f, -1.0f}, glm::vec3(0.5f));

@@ -13,7 +13,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/home/HomePanel.h"
-#include "game/utility/Show.h"
 
 class HomeSceneRefs : public eng::Component {
 public:
