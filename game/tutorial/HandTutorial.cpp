@@ -40,40 +40,43 @@ void HandTutorial::Update() {
 bool HandTutorial::IsAnimating() const { return world().routines.IsRunning(anim_); }
 
 eng::Routine HandTutorial::Animate() {
-    const eng::Ref<HandTutorial> self(this);
-    // Each move first lands the one before on its end. A wait resumes on the frame its time is
-    // up, before that frame's tweens run, so the last stroke still has a frame to go: left
-    // alive, it would overwrite an instant return and leave the hand at MinusLimit.
-    const auto stroke = [self](float to, float seconds) {
-        HandTutorial* hand = self.Get();
-        hand->world().tweens.KillTarget(hand->Id(), /*complete=*/true);
-        if (seconds <= 0.0f) {
-            hand->SetCoordinate(to);
-            return;
-        }
-        hand->world()
-            .tweens.To(hand->Coordinate(), to, seconds,
-                       [self](float v) {
-                           if (HandTutorial* h = self.Get()) h->SetCoordinate(v);
-                       })
-            .SetTarget(hand->Id());
-    };
     for (;;) {
         if (!IsIndependantofTask && IsTutorialComplete()) co_return;
         if (!IsScaleOne) {
-            stroke(MinusLimit, kMoveSeconds);
+            Stroke(MinusLimit, kMoveSeconds);
             co_await eng::WaitSeconds{kMoveSeconds};
-            stroke(MaxLimit, IsStopMovement ? 0.0f : kMoveSeconds);
+            Stroke(MaxLimit, IsStopMovement ? 0.0f : kMoveSeconds);
             co_await eng::WaitSeconds{kMoveSeconds};
         } else {
-            world().tweens.KillTarget(Id(), /*complete=*/true);
-            eng::ScaleTo(transform(), OriginalScale * kPulseScale, kPulseSeconds).SetTarget(Id());
+            Press(OriginalScale * kPulseScale);
             co_await eng::WaitSeconds{kPulseHold};
-            world().tweens.KillTarget(Id(), /*complete=*/true);
-            eng::ScaleTo(transform(), OriginalScale, kPulseSeconds).SetTarget(Id());
+            Press(OriginalScale);
             co_await eng::WaitSeconds{kPulseRest};
         }
     }
+}
+
+// Each move first lands the one before on its end. A wait resumes on the frame its time is up,
+// before that frame's tweens run, so the last move still has a frame to go: left alive, it
+// would overwrite an instant return and leave the hand at MinusLimit.
+void HandTutorial::Stroke(float to, float seconds) {
+    world().tweens.KillTarget(Id(), /*complete=*/true);
+    if (seconds <= 0.0f) {
+        SetCoordinate(to);
+        return;
+    }
+    const eng::Ref<HandTutorial> self(this);
+    world()
+        .tweens.To(Coordinate(), to, seconds,
+                   [self](float v) {
+                       if (HandTutorial* hand = self.Get()) hand->SetCoordinate(v);
+                   })
+        .SetTarget(Id());
+}
+
+void HandTutorial::Press(glm::vec3 scale) {
+    world().tweens.KillTarget(Id(), /*complete=*/true);
+    eng::ScaleTo(transform(), scale, kPulseSeconds).SetTarget(Id());
 }
 
 float HandTutorial::Coordinate() const {

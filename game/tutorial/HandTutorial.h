@@ -47,6 +47,8 @@ public:
 
 private:
     eng::Routine Animate();
+    void Stroke(float to, float seconds);  // 0 s: at once
+    void Press(glm::vec3 scale);
     float Coordinate() const;
     void SetCoordinate(float value);
 
