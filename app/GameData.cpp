@@ -29,7 +29,15 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
     RemoteVariables& settings = *RemoteVariables::Instance();
     world.scene.DontDestroyOnLoad(settings.sceneObject());
     if (std::string error = LoadRemoteVariablesFile(data / "remote_variables.json", settings); !error.empty()) return error;
-    ApplyRemoteSettings(settings, *eng::Platform::Of(world).publisher);
+    // The publisher knows its records only once it has started, and a real one reports that
+    // later than this load: the tunables it sends are taken when it does.
+    eng::PublisherServices& publisher = *eng::Platform::Of(world).publisher;
+    if (publisher.IsStarted())
+        ApplyRemoteSettings(settings, publisher);
+    else
+        publisher.onInitialized.Add([&publisher, held = eng::Ref<RemoteVariables>(&settings)] {
+            if (held) ApplyRemoteSettings(*held, publisher);
+        });
     RegisterPrivacyNoticePanel(world.resources);
     StartPublisherCore(world);
 

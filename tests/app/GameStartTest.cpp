@@ -7,6 +7,8 @@
 #include "content/home/HomeScene.h"
 #include "content/loading/LoadingScene.h"
 #include "engine/backend/EngineSystems.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PublisherServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
@@ -92,4 +94,17 @@ TEST(GameStart, WithFailureRulesOnTheCountdownLosesAndGivingUpGoesHome) {
     EXPECT_FALSE(screen->activeSelf());
     EXPECT_EQ(GameManager::INSTANCE->choreNo, 0);
     EXPECT_TRUE(panel->sceneObject().activeInHierarchy());  // back on the home panel
+}
+
+// A tunable the publisher sends reaches the game although the publisher starts only after the
+// shipped settings are read.
+TEST(GameStart, ThePublishersTunablesAreTakenOnceItHasStarted) {
+    TestWorld t;
+    eng::InstallEngineSystems(t.world, {false, {}});
+    auto publisher = std::make_unique<eng::FakePublisherServices>();
+    publisher->remoteSettings["FailStateTimer"] = "42";
+    eng::Platform::Of(t.world).publisher = std::move(publisher);
+    GameData data;
+    ASSERT_EQ(LoadGameData(t.world, SCRUBBO_SOURCE_DIR "/assets", data), "");
+    EXPECT_FLOAT_EQ(RemoteVariables::Instance()->FailStateTimer, 42.0f);
 }
