@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/NumberText.h"
+#include "game/debug/DebugBuild.h"
 #include "game/localisation/Languages.h"
 
 namespace {
@@ -57,6 +58,7 @@ std::string UsageText() {
            "  --replay FILE      play a recorded run back on a fresh store (in --data-dir if given)\n"
            "  --assets DIR       read the game's assets from DIR (default: beside the executable)\n"
            "  --verbose          every log line on the console, not only warnings and errors\n"
+           + std::string(kIsDebugBuild ? "  --debug-screen     open the debug screen as soon as the home screen is up\n" : "") +
            "  --help             show this text\n";
 }
 
@@ -165,6 +167,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             o.assetsDir = v;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--debug-screen" && kIsDebugBuild) {
+            o.debugScreen = true;
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }

@@ -31,6 +31,7 @@ struct AppOptions {
     std::string replayFile;         // play a recorded run back
     std::string assetsDir;          // empty: the assets folder beside the executable
     bool verbose = false;           // every log line on the console, not only problems
+    bool debugScreen = false;       // debug builds: the debug screen opens with the home screen
 };
 
 struct ParsedCommandLine {

@@ -27,6 +27,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/AdOverlay.h"
+#include "game/debug/DebugBuildManager.h"
 #include "game/haptics/HapticTouchManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/sound/SoundManager.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scrubbo: %s\n", error.c_str());
         return 2;
     }
+    DebugBuildManager::OpenWhenMade = options.debugScreen;
     if (options.language) LocalizationManager::Instance()->ChangeLanguage(*options.language);
     SoundManager::ApplySoundSetting();
     HapticTouchManager::ApplyHapticSetting();

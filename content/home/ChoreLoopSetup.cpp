@@ -1,10 +1,12 @@
 #include "content/home/ChoreLoopSetup.h"
 
+#include "content/home/DebugScreenSetup.h"
 #include "content/hud/FailScreens.h"
 #include "content/hud/GameplayHud.h"
 #include "content/xp/XPScreens.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreManager.h"
+#include "game/debug/DebugBuild.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/flow/GameManager.h"
 #include "game/home/HomePanel.h"
@@ -66,6 +68,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
             if (GameManager* live = GameManager::INSTANCE.Get()) live->GamePlayEnter();
         });
     }
+    if constexpr (kIsDebugBuild) SetUpDebugScreen(world, gm, wallet, refs.homePanel.Get(), &ui.sceneObject());
     return gm;
 }
 

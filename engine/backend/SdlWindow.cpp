@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/backend/DebugOverlay.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -105,7 +106,8 @@ std::unique_ptr<SdlWindow> CreateWindowSystem(World& world, const WindowOptions&
 }
 
 SdlWindow::~SdlWindow() {
-    renderer_.reset();  // its GL objects go while the context is still there
+    debugOverlay_.reset();  // GL objects go while the context is still there
+    renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -152,9 +154,11 @@ void SdlWindow::ReleasePointers(World& world) {
 void SdlWindow::BeginFrame(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(world, e);
+    if (debugOverlay_) debugOverlay_->ApplyPress(world);
 }
 
 void SdlWindow::HandleEvent(World& world, const SDL_Event& e) {
+    if (debugOverlay_ && debugOverlay_->HandleEvent(world, e)) return;
     Input& in = world.input;
     switch (e.type) {
         case SDL_QUIT:
@@ -228,13 +232,20 @@ void SdlWindow::HandleEvent(World& world, const SDL_Event& e) {
 
 void SdlWindow::Render(World& world) {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;  // nothing to show, and phones forbid it
-    renderer_->Draw(world);
+    DrawWorld(world);
     SDL_GL_SwapWindow(window_);
     renderer_->EndFrame();
 }
 
-std::shared_ptr<Texture> SdlWindow::Capture(World& world) {
+void SdlWindow::DrawWorld(World& world) {
     renderer_->Draw(world);
+    if (!debugOverlay_ && DebugOverlay::Wanted(world))
+        debugOverlay_ = std::make_unique<DebugOverlay>(window_, context_, api_);
+    if (debugOverlay_) debugOverlay_->Draw(world, drawable_.y);
+}
+
+std::shared_ptr<Texture> SdlWindow::Capture(World& world) {
+    DrawWorld(world);
     auto shot = std::make_shared<Texture>();
     shot->name = "screenshot";
     if (!renderer_->ReadFrame(*shot)) return nullptr;

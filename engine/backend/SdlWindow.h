@@ -23,6 +23,8 @@ union SDL_Event;
 
 namespace eng {
 
+class DebugOverlay;
+
 struct WindowOptions {
     std::string title = "Scrubbo";
     int width = 540;  // window size in points; a high-DPI screen gives more pixels
@@ -54,6 +56,7 @@ private:
 
     void HandleEvent(World& world, const SDL_Event& e);
     void UpdateScreenSize(World& world);
+    void DrawWorld(World& world);  // the renderer's picture, then the debug overlay over it
     glm::vec2 WindowToScreen(float x, float y) const;  // window points, top left -> pixels, bottom left
     int TouchId(int64_t sdlFinger, bool allocate);  // 0 when there is none (or no free slot)
     void ReleasePointers(World& world);
@@ -62,6 +65,7 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     GlApi api_ = GlApi::Es3;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<DebugOverlay> debugOverlay_;  // made when a scene first has a debug menu
     bool pauseOnFocusLoss_ = true;
     bool mouseHeld_ = false;
     glm::vec2 mousePosition_{0.0f};
