@@ -21,7 +21,7 @@ class World;
 
 class DebugOverlay {
 public:
-    DebugOverlay(SDL_Window* window, void* glContext, GlApi api);
+    DebugOverlay(SDL_Window* window, GlApi api);
     ~DebugOverlay();
     DebugOverlay(const DebugOverlay&) = delete;
     DebugOverlay& operator=(const DebugOverlay&) = delete;
@@ -36,9 +36,15 @@ public:
     void Draw(World& world, int framebufferHeight);
 
 private:
+    void Feed(const SDL_Event& e);
+    void Button(bool down);
+
+    SDL_Window* window_;
     ImGuiContext* context_ = nullptr;  // ours, made current for each call: a second window has its own
     std::unique_ptr<GlImGuiBatch> batch_;
     std::optional<size_t> pressed_;
+    bool pressSeen_ = true;      // a frame has run since the last press
+    bool releaseLater_ = false;  // a release that came before that frame
 };
 
 }  // namespace eng

@@ -240,7 +240,7 @@ void SdlWindow::Render(World& world) {
 void SdlWindow::DrawWorld(World& world) {
     renderer_->Draw(world);
     if (!debugOverlay_ && DebugOverlay::Wanted(world))
-        debugOverlay_ = std::make_unique<DebugOverlay>(window_, context_, api_);
+        debugOverlay_ = std::make_unique<DebugOverlay>(window_, api_);
     if (debugOverlay_) debugOverlay_->Draw(world, drawable_.y);
 }
 
