@@ -27,16 +27,6 @@ protected:
         t.Frame(2);  // the first drawing makes the overlay
     }
 
-    static void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x, e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
     void Click(int x, int y) {
         Mouse(SDL_MOUSEMOTION, x, y);
         Mouse(SDL_MOUSEBUTTONDOWN, x, y);

@@ -40,6 +40,20 @@ protected:
         SDL_GL_LoadLibrary(nullptr);
     }
 
+    // Events as SDL would send them; the window reads them on the next frame.
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    // The left button, at window points from the top left.
+    static void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+        }
+        Push(e);
+    }
+
     // An orthographic camera at z = -5 looking down +z, seeing x and y from -1 to 1.
     eng::Camera& AddCamera(const char* name = "Camera", glm::vec3 at = {0, 0, -5}) {
         eng::SceneObject& o = t.Make(name);

@@ -33,17 +33,6 @@ protected:
         return w;
     }
 
-    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x, e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
-        }
-        Push(e);
-    }
     static void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
         SDL_Event e{};
         e.type = type;
