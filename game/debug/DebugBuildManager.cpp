@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/SavedKeys.h"
 #include "game/chores/ChoreManager.h"
+#include "game/utility/SaturatingAdd.h"
 #include "game/utility/Show.h"
 
 void DebugBuildManager::Awake() {
@@ -63,7 +64,7 @@ void DebugBuildManager::SelectAndStartLevel(CHORES_TASK kind) {
 
 void DebugBuildManager::AddCoins() {
     if (!IsDebugBuild || !wallet) return;
-    wallet->Coins(CoinsAndKeys::SaturatingAdd(wallet->Coins(), kCheatCoins));
+    wallet->Coins(SaturatingAdd(wallet->Coins(), kCheatCoins));
 }
 
 void DebugBuildManager::AddKeys() {
