@@ -47,7 +47,11 @@ bool AnyExists(const fs::path& aside) {
 fs::path AsideName(const fs::path& file) {
     const fs::path base = WithSuffix(file, ".corrupt-" + TimestampNow());
     fs::path aside = base;
-    for (int n = 2; AnyExists(aside); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; AnyExists(aside); ++n) {
+        std::string number = "-";  // appended, not "-" + text: GCC 12 at -O3 warns falsely on that
+        number += std::to_string(n);
+        aside = WithSuffix(base, number);
+    }
     return aside;
 }
 

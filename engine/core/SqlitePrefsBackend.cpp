@@ -246,7 +246,9 @@ int SqlitePrefsBackend::ReadAll(PrefMap& values, bool noteSkipped) {
                 // Taken before reading the key as text, which would convert a blob key in place.
                 skippedKeys_.emplace_back(sqlite3_value_dup(sqlite3_column_value(row, 0)));
                 const bool textKey = sqlite3_column_type(row, 0) == SQLITE_TEXT;
-                skippedRows_.push_back(textKey ? "\"" + OneLine(ColumnText(row, 0)).substr(0, 60) + "\": " + why : why);
+                std::string line;
+                if (textKey) line.append("\"").append(OneLine(ColumnText(row, 0)).substr(0, 60)).append("\": ");
+                skippedRows_.push_back(line.append(why));
             }
             continue;
         }

@@ -101,6 +101,6 @@ std::string FormatDecimal(const DecimalNumber& value, int maxFraction, bool grou
     const size_t whole = digits.size() - static_cast<size_t>(scale > 0 ? scale : 0);
     std::string out = (negative && m != 0) ? "-" : "";
     out += groupThousands ? GroupThousands(digits.substr(0, whole)) : digits.substr(0, whole);
-    if (scale > 0) out += "." + digits.substr(whole);
+    if (scale > 0) out.append(".").append(digits, whole);
     return out;
 }

@@ -137,7 +137,9 @@ void XPManager::ProgressPage(float addXP) {
         if (picture) cover->sprite = *picture;
     }
     SetCoverAndText(before);
-    SetText(i_MoreXPPercentage, "+" + Percent(2.0f * addXP));
+    std::string more = "+";  // appended, not "+" + text: GCC 12 at -O3 warns falsely on that
+    more += Percent(2.0f * addXP);
+    SetText(i_MoreXPPercentage, more);
     CurrentXP(before + addXP);
     Show(g_AddMoreBtn, index >= 0);
     Show(g_XPScreen1, true);

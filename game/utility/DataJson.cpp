@@ -33,7 +33,7 @@ public:
     std::string Text() const {
         std::string text;
         for (const Level& level : levels_) {
-            if (level.isList) text += "[" + std::to_string(level.index) + "]";
+            if (level.isList) text.append("[").append(std::to_string(level.index)).append("]");
             else text += (text.empty() ? "" : ".") + level.key;
         }
         return text;
