@@ -73,6 +73,8 @@ TEST(ChoreRotation, BadEntriesAreNamedAndNothingIsKept) {
         {Replaced(kGood, "\"ChoreSystemParents\": {", "\"ChoreSystemParents\": {\n\"JUICER\": {\"ResourceTemplateName\": \"J\"},"),
          "rotation.json: ChoreSystemParents.JUICER: the key is given twice"},
         {Replaced(kGood, "},\n        \"JUICER\"", "}\n        \"JUICER\""), "rotation.json: parse error at line 5"},
+        // A key quoted in the error keeps the error on one line.
+        {Replaced(kGood, "\"ChoreOrder\"", R"("Chore\nOrder\u001b")"), R"(rotation.json: Chore\nOrder\x1b: unknown key)"},
     };
     for (const auto& [text, error] : cases) {
         ChoreRotation r;
