@@ -242,7 +242,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         return;
     }
     // Screens first, top to bottom: an advert (a rewarded one is watched to the end, any
-    // other closed), a lost chore's way out, the HUD's move-on, the home panel's Ready.
+    // other closed), a lost chore's way out, a pop-up, the HUD's move-on, the home panel's Ready.
     if (eng::SceneObject* advert = world.scene.Find("AdOverlay/Screen"); advert && advert->activeInHierarchy()) {
         const eng::SceneObject* kind = advert->FindChild("Kind");
         const eng::Text* text = kind ? kind->GetComponent<eng::Text>() : nullptr;
@@ -250,6 +250,8 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         if (TapButton(world, advert->FindChild("Close"))) return;
     }
     if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
+    // A pop-up (the rate prompt, a new tool) sits over everything: close it as a player would.
+    if (TapButton(world, "Popups/Popup/Card/Close")) return;
     if (TapXPScreen(world) || TapCollection(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {

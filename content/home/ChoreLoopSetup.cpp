@@ -3,6 +3,7 @@
 #include "content/home/DebugScreenSetup.h"
 #include "content/hud/FailScreens.h"
 #include "content/hud/GameplayHud.h"
+#include "content/popups/PopupPanels.h"
 #include "content/xp/XPScreens.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreManager.h"
@@ -44,6 +45,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     if (UI_CollectionScreen* collection = ui.collection.Get()) collection->tr_CoinCounter = refs.tr_CoinCounter;
     BuildFailScreens(scene);
     xp::BuildXPScreens(world, refs.homePanel.Get());
+    BuildPopups(scene);
     if (HomePanel* panel = refs.homePanel.Get()) ui.mDialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
 
     eng::SceneObject& gmObject = scene.CreateObject("GameManager");

@@ -31,11 +31,23 @@ void UiEventSystem::Send(void (Component::*hook)(const PointerEvent&), const Poi
     }
 }
 
+void UiEventSystem::LetGo(const PointerEvent& e) {
+    if (receiver_ && receiver_->activeInHierarchy()) Send(&Component::OnPointerUp, e);
+    receiver_ = nullptr;
+    scroll_ = nullptr;
+    scrolling_ = false;
+}
+
+void UiEventSystem::SetInputEnabled(bool enabled) {
+    if (!enabled && receiver_) LetGo({0, pressPosition_, {0.0f, 0.0f}, pressPosition_});
+    inputEnabled_ = enabled;
+}
+
 void UiEventSystem::Press(World& world, glm::vec2 at) {
     const UiHit hit = RaycastUi(world, at);
     captured_ = hit.graphic != nullptr;
-    receiver_ = hit.receiver;
-    scroll_ = hit.graphic ? ScrollAround(hit.graphic->sceneObject()) : nullptr;
+    receiver_ = inputEnabled_ ? hit.receiver : nullptr;
+    scroll_ = inputEnabled_ && hit.graphic ? ScrollAround(hit.graphic->sceneObject()) : nullptr;
     scrolling_ = false;
     pressPosition_ = at;
     Send(&Component::OnPointerDown, {0, at, {0.0f, 0.0f}, at});
@@ -65,6 +77,8 @@ void UiEventSystem::Release(World& world, glm::vec2 at) {
 
 void UiEventSystem::AfterInput(World& world) {
     const Input& in = world.input;
+    // Hidden since the press went down (and perhaps shown again since): the press is over.
+    if (receiver_ && !receiver_->activeInHierarchy()) LetGo({0, in.pointerPosition(), {0.0f, 0.0f}, pressPosition_});
     if (in.pointerDown()) Press(world, in.pointerPosition());
     if (in.pointerHeld() && !in.pointerDown() && in.pointerDelta() != glm::vec2(0.0f))
         Drag(world, in.pointerPosition(), in.pointerDelta());

@@ -6,6 +6,11 @@
 //   OnPointerUp     when it ends, to the object pressed, wherever the pointer is by then,
 //   OnPointerClick  after that, when it ends over the object pressed.
 // A tap that starts and ends within one frame gets Down, Up and Click in that frame.
+// A press belongs to what was on screen when it went down: if its receiver is hidden while
+// the finger is held, the press is let go (Up, no Click), so a screen that shows later, even
+// one that reuses the same button, never takes a touch that began before it showed.
+// While input is switched off (SetInputEnabled(false), during a screen switch) presses that
+// go down are still the UI's, so nothing behind is touched, but reach no element.
 // Add it to the world before the physics system, so pressCaptured is current when the
 // physics router reads it; or have the router call IsPointerOverUi itself.
 #pragma once
@@ -28,12 +33,18 @@ public:
     // The object receiving the current press, or null.
     SceneObject* pressedObject() const { return receiver_.Get(); }
 
+    // Switching input off lets the current press go at once.
+    void SetInputEnabled(bool enabled);
+    bool inputEnabled() const { return inputEnabled_; }
+
 private:
     void Press(World& world, glm::vec2 at);
     void Drag(World& world, glm::vec2 at, glm::vec2 delta);
     void Release(World& world, glm::vec2 at);
     void Send(void (Component::*hook)(const PointerEvent&), const PointerEvent& e) const;
+    void LetGo(const PointerEvent& e);
 
+    bool inputEnabled_ = true;
     bool captured_ = false;
     Ref<SceneObject> receiver_;
     Ref<ScrollRect> scroll_;   // the scroll view around the press, which takes it over once it drags

@@ -317,8 +317,8 @@ void GameManager::FinishChore(bool choresDone) {
         ++choreNo;
         levelNo = SaturatingAdd(levelNo, 1);
         chores.levelNo = SaturatingAdd(chores.levelNo, 1);
+        ShowRateOnce(chores.levelNo);  // a completion, not the way home, may ask: never at level 0
     }
-    ShowRateOnce(chores.levelNo);
     SavedKeys::CurrLevel.Set(chores.levelNo);
     DisableSystemInput();
 
