@@ -4,6 +4,7 @@
 #include "content/hud/FailScreens.h"
 #include "content/hud/GameplayHud.h"
 #include "content/popups/PopupPanels.h"
+#include "content/settings/SettingsScreen.h"
 #include "content/xp/XPScreens.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreManager.h"
@@ -41,7 +42,9 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     ChoreManager::Instance()->Outing = rotation.Outing;
     ChoreManager::Instance()->charP = child;
 
+    UI_Settings& settings = BuildSettingsScreen(scene);  // before the hub, which sets it up when created
     UIHandler& ui = BuildGameplayHud(scene);
+    ui._settings = &settings;
     if (UI_CollectionScreen* collection = ui.collection.Get()) collection->tr_CoinCounter = refs.tr_CoinCounter;
     BuildFailScreens(scene);
     xp::BuildXPScreens(world, refs.homePanel.Get());
@@ -68,6 +71,9 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
         };
         panel->onReady.Add([] {
             if (GameManager* live = GameManager::INSTANCE.Get()) live->GamePlayEnter();
+        });
+        panel->onSettings.Add([] {
+            if (UIHandler* hub = UIHandler::_instance.Get()) hub->Setting();
         });
     }
     if constexpr (kIsDebugBuild) SetUpDebugScreen(world, gm, wallet, refs.homePanel.Get(), &ui.sceneObject());

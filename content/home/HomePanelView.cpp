@@ -79,6 +79,14 @@ void CupboardButton(eng::Transform& panel, HomePanel& refs) {
     refs.g_CupboardDot = &dot.sceneObject();
 }
 
+// The settings button below the key counter, across from the cupboard.
+void SettingsButton(eng::Transform& panel, HomePanel& refs) {
+    eng::RectTransform& rect = eng::CreateUiElement(panel, "SettingsBtn", {1, 1}, {-50, -215}, {170, 170});
+    hud::Panel(rect.sceneObject(), kCounterBack);
+    refs.SettingsBtn = &rect.sceneObject().AddComponent<eng::Button>();
+    hud::Picture("Icon", rect.sceneObject(), {0.5f, 0.5f}, {0, 0}, {120, 120}, eng::Sprites::Gear());
+}
+
 }  // namespace
 
 HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
@@ -118,6 +126,7 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     panel.g_KeysBG = &keys.transform().parent()->sceneObject();
     XPBar(p, panel);
     CupboardButton(p, panel);
+    SettingsButton(p, panel);
     return {&panel, &hand};
 }
 

@@ -1,5 +1,5 @@
 // HomePanelView: builds the home screen's canvas: the coin and key counters at the top, the
-// experience bar and the cupboard button under them, the Ready button at the bottom and the
+// experience bar with the cupboard and settings buttons under them, the Ready button at the bottom and the
 // chores' hand hint (hidden).
 #pragma once
 

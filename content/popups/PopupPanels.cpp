@@ -56,7 +56,7 @@ void CloseCross(eng::SceneObject& layer, void (PopupManager::*answer)()) {
 
 void OkButton(eng::SceneObject& layer, const char* labelKey, void (PopupManager::*answer)()) {
     eng::SceneObject& card = *layer.FindChild("Card");
-    eng::SceneObject& ok = Element("Okay", card, {0.5f, 0.0f}, {0, 150}, {560, 160});
+    eng::SceneObject& ok = Element("Okay", card, {0.5f, 0.0f}, {0, 100}, {560, 160});
     hud::Panel(ok, hud::kButton);
     eng::Text& label = hud::OneLineLabel(ok.scene(), ok, 64);
     label.color = kWhite;
@@ -73,9 +73,9 @@ void BuildPopups(eng::Scene& scene) {
     PopupManager& popups = *PopupManager::Instance();
 
     eng::Text* title = nullptr;
-    eng::SceneObject& message = Card(canvas, "Popup", {900, 820}, title);
+    eng::SceneObject& message = Card(canvas, "Popup", {900, 760}, title);
     popups.t_Title = title;
-    eng::SceneObject& body = Element("Message", *message.FindChild("Card"), {0.5f, 0.5f}, {0, 30}, {780, 340});
+    eng::SceneObject& body = Element("Message", *message.FindChild("Card"), {0.5f, 0.5f}, {0, 20}, {780, 300});
     eng::Text& words = Words(body, 50, kInk);
     words.lineSpacing = 1.15f;
     popups.t_Message = &words;
@@ -84,10 +84,10 @@ void BuildPopups(eng::Scene& scene) {
     popups.g_Popup = &message;
     message.SetActive(popups.IsPopupOpen());
 
-    eng::SceneObject& coins = Card(canvas, "PopupCoins", {900, 820}, title);
+    eng::SceneObject& coins = Card(canvas, "PopupCoins", {900, 760}, title);
     popups.notEnoughTitle = title;
     eng::SceneObject& coinCard = *coins.FindChild("Card");
-    hud::Picture("Coin", coinCard, {0.5f, 0.5f}, {0, 40}, {260, 260}, eng::Sprites::Coin());
+    hud::Picture("Coin", coinCard, {0.5f, 0.5f}, {0, 20}, {220, 220}, eng::Sprites::Coin());
     OkButton(coins, "ok", &PopupManager::OkayCoinsPopup);
     CloseCross(coins, &PopupManager::CloseCoinsPopup);
     popups.g_PopupCoins = &coins;

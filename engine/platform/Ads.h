@@ -25,6 +25,14 @@ struct RewardedAdCallbacks {
     std::function<void()> onClosed;
 };
 
+// Why the SDK's privacy form could not be shown.
+struct PrivacyOptionsError {
+    std::string message;
+    std::string code;  // the SDK's name for the error
+};
+// The form's answer: null once it was shown and closed, the error otherwise.
+using PrivacyOptionsDone = std::function<void(const PrivacyOptionsError* error)>;
+
 struct InterstitialAdCallbacks {
     std::function<void()> onStarted;
     std::function<void()> onClosed;
@@ -49,8 +57,9 @@ public:
     virtual void Initialize() = 0;
     // Whether the player agreed to personalised adverts.
     virtual void SetConsent(bool personalised) = 0;
-    // The SDK's own form where the player can review that choice.
-    virtual void ShowPrivacyOptions() = 0;
+    // The SDK's own form where the player can review that choice; `done` answers, like
+    // every callback, from a later Update.
+    virtual void ShowPrivacyOptions(PrivacyOptionsDone done) = 0;
 
     virtual bool IsRewardedReady() const = 0;
     virtual bool IsInterstitialReady() const = 0;

@@ -66,6 +66,16 @@ void SimulatedAds::CloseEarly() {
     if (phase_ != Phase::Idle) closeRequested_ = true;
 }
 
+void SimulatedAds::ShowPrivacyOptions(PrivacyOptionsDone done) {
+    ++privacyOptionsShown_;
+    const bool form = options_.privacyForm;
+    pendingCloses_.push_back([form, done = std::move(done)] {
+        if (!done) return;
+        const PrivacyOptionsError unavailable{"No privacy form is available", "FormUnavailable"};
+        done(form ? nullptr : &unavailable);
+    });
+}
+
 void SimulatedAds::Update(float realSeconds) {
     // Answers to refused Show calls first: they were asked before anything below happened.
     std::vector<std::function<void()>> closes;

@@ -28,6 +28,7 @@ struct SimulatedAdsOptions {
     float loadSeconds = 1.0f;    // from a request (or a retry after no fill) to an answer
     float advertSeconds = 5.0f;  // how long an advert plays
     AdFailure failure = AdFailure::None;
+    bool privacyForm = true;  // false: the privacy form fails as a consent manager without one does
 };
 
 class SimulatedAds final : public Ads {
@@ -41,7 +42,7 @@ public:
 
     void Initialize() override;
     void SetConsent(bool personalised) override { consent_ = personalised; }
-    void ShowPrivacyOptions() override { ++privacyOptionsShown_; }
+    void ShowPrivacyOptions(PrivacyOptionsDone done) override;
 
     bool IsRewardedReady() const override { return initialized_ && rewarded_.loaded; }
     bool IsInterstitialReady() const override { return initialized_ && interstitial_.loaded; }
@@ -86,7 +87,7 @@ private:
     RewardedAdCallbacks playing_;  // an interstitial's have no onRewarded
     bool closeRequested_ = false;
     AdOverlayState overlay_;
-    // Answers owed to Show calls that could not play; given at the next Update.
+    // Answers owed to Show calls that could not play and to the privacy form; given at the next Update.
     std::vector<std::function<void()>> pendingCloses_;
 
     std::vector<Request> requests_;

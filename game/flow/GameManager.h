@@ -20,6 +20,7 @@
 #include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/economy/CoinsAndKeys.h"
+#include "game/settings/BuildLinks.h"
 
 class GameManager : public eng::Component {
 public:
@@ -28,7 +29,7 @@ public:
     static constexpr float kShineSeconds = 2.5f;  // a sparkle's life
     static constexpr float kShineGapSeconds = 1.0f;
     static constexpr int kRateEveryLevels = 3;
-    static constexpr const char* kRateUrl = "https://scrubbo.example/store";
+    static constexpr const char* kRateUrl = BuildLinks::kStore;
 
     eng::Ref<eng::Camera> MainCamera;
     static inline eng::Ref<GameManager> INSTANCE;

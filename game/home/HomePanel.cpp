@@ -4,13 +4,19 @@
 #include "game/economy/NumberFormatter.h"
 
 void HomePanel::Awake() {
-    if (!ReadyBtn) return;
     const eng::Ref<HomePanel> self(this);
-    ReadyBtn->onClick.Add(
-        [self] {
-            if (self) self->onReady.Raise();
-        },
-        this);
+    if (ReadyBtn)
+        ReadyBtn->onClick.Add(
+            [self] {
+                if (self) self->onReady.Raise();
+            },
+            this);
+    if (SettingsBtn)
+        SettingsBtn->onClick.Add(
+            [self] {
+                if (self) self->onSettings.Raise();
+            },
+            this);
 }
 
 void HomePanel::OnEnable() {

@@ -1,8 +1,9 @@
 // HomePanel: the home screen's own widgets, the coin and key counters at the top, the
-// experience bar and the cupboard button below them, and the Ready button at the bottom.
+// experience bar, the cupboard and settings buttons below them, and the Ready button at the
+// bottom.
 // The counters show the stored amounts when the panel starts; after that whoever changes
 // an amount rolls the text. The Ready button raises onReady, which the flow binds to
-// entering a chore set.
+// entering a chore set; the settings button raises onSettings, bound to the settings screen.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -26,8 +27,10 @@ public:
     eng::Ref<eng::Image> i_XPBarItem;
     eng::Ref<eng::Button> CupboardBtn;
     eng::Ref<eng::SceneObject> g_CupboardDot;  // on the cupboard button: an item waits to be claimed
+    eng::Ref<eng::Button> SettingsBtn;
 
     eng::Event<> onReady;
+    eng::Event<> onSettings;
 
     // Both counters to the stored amounts, shortened ("12.5k").
     void ShowAmounts();

@@ -4,7 +4,30 @@
 #include "engine/ui/RectTransform.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/haptics/HapticTouchManager.h"
+#include "game/home/HomePanel.h"
 #include "game/localisation/LocalizationManager.h"
+
+void UIHandler::Awake() {
+    _instance = this;
+    if (!_settings) _settings = scene().FindObjectOfType<UI_Settings>(true);
+    if (UI_Settings* settings = _settings.Get()) settings->InitialiseButtons();
+}
+
+void UIHandler::Setting() {
+    if (UI_Settings* settings = _settings.Get()) settings->Enable();
+    if (UI_Dislouges* home = mDialogues.Get()) home->Disabel();
+    if (_upgradeScreen) _upgradeScreen->SetActive(false);
+}
+
+void UIHandler::BackFromSettings() {
+    if (UI_Dislouges* home = mDialogues.Get()) {
+        home->Enable();
+        if (const HomePanel* panel = home->GetComponent<HomePanel>(); panel && panel->ReadyBtn)
+            panel->ReadyBtn->sceneObject().SetActive(true);
+    }
+    if (UI_Settings* settings = _settings.Get()) settings->Disable();
+    if (_upgradeScreen) _upgradeScreen->SetActive(true);
+}
 
 void UIHandler::clearButtoms() {
     if (UI_Gameplay* hud = mGameUI.Get()) {

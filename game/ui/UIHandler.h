@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "game/CHORES_TASK.h"
+#include "game/settings/UI_Settings.h"
 #include "game/ui/APPRECIATION.h"
 #include "game/ui/UI_CollectionScreen.h"
 #include "game/ui/UI_Dislouges.h"
@@ -24,6 +25,7 @@ public:
     eng::Ref<UI_panelEffect> mPanel;
     eng::Ref<UI_CollectionScreen> collection;
     eng::Ref<eng::SceneObject> _upgradeScreen;
+    eng::Ref<UI_Settings> _settings;
 
     using A = APPRECIATION;
     static constexpr std::array shoe_rugs{A::POLISHED, A::GLOSSY, A::SMOOTH};
@@ -38,7 +40,13 @@ public:
                                                      "perfect", "polished", "precise", "pristine", "shiny",
                                                      "smooth",  "spotless", "tasty",   "delicious"};
 
-    void Awake() override { _instance = this; }
+    // Registers the instance and lets the settings screen (when built) set up its switches.
+    void Awake() override;
+
+    // The settings screen over the home scene: the home panel and the upgrade group give way.
+    void Setting();
+    // Back to the home panel with its Ready button.
+    void BackFromSettings();
 
     // Hides the HUD's move-on and jump buttons.
     void clearButtoms();
