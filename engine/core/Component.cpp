@@ -27,6 +27,7 @@ void Component::RefreshEnabled() {
         OnEnable();
     } else if (!want && enableDelivered_) {
         enableDelivered_ = false;
+        ++disableCount_;
         OnDisable();
         StopAllRoutines();
     }

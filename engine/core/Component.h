@@ -4,6 +4,7 @@
 // FixedUpdate at the fixed step, OnDisable, and OnDestroy when it goes away.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -55,6 +56,9 @@ public:
     void SetEnabled(bool on);
     // Enabled, and its scene object is active with all its parents.
     bool isActiveAndEnabled() const;
+    // How often OnDisable has been delivered: a change tells that it was switched off (and
+    // perhaps on again) in between, even within one frame.
+    uint32_t disableCount() const { return disableCount_; }
 
     // Runs the routine at once up to its first wait; it stops when this component is
     // disabled or destroyed.
@@ -74,6 +78,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable was called and OnDisable has not been since
+    uint32_t disableCount_ = 0;
     bool removed_ = false;          // Destroy was asked for this component itself
     bool retired_ = false;          // its destroy hooks ran; freed at the end of the flush
 

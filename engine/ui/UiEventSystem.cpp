@@ -31,6 +31,12 @@ void UiEventSystem::Send(void (Component::*hook)(const PointerEvent&), const Poi
     }
 }
 
+uint32_t UiEventSystem::Disables(const SceneObject& o) {
+    uint32_t sum = 0;
+    for (const auto& c : o.components()) sum += c->disableCount();
+    return sum;
+}
+
 void UiEventSystem::LetGo(const PointerEvent& e) {
     if (receiver_ && receiver_->activeInHierarchy()) Send(&Component::OnPointerUp, e);
     receiver_ = nullptr;
@@ -47,6 +53,7 @@ void UiEventSystem::Press(World& world, glm::vec2 at) {
     const UiHit hit = RaycastUi(world, at);
     captured_ = hit.graphic != nullptr;
     receiver_ = inputEnabled_ ? hit.receiver : nullptr;
+    receiverDisables_ = receiver_ ? Disables(*receiver_) : 0;
     scroll_ = inputEnabled_ && hit.graphic ? ScrollAround(hit.graphic->sceneObject()) : nullptr;
     scrolling_ = false;
     pressPosition_ = at;
@@ -78,7 +85,7 @@ void UiEventSystem::Release(World& world, glm::vec2 at) {
 void UiEventSystem::AfterInput(World& world) {
     const Input& in = world.input;
     // Hidden since the press went down (and perhaps shown again since): the press is over.
-    if (receiver_ && !receiver_->activeInHierarchy()) LetGo({0, in.pointerPosition(), {0.0f, 0.0f}, pressPosition_});
+    if (receiver_ && Disables(*receiver_) != receiverDisables_) LetGo({0, in.pointerPosition(), {0.0f, 0.0f}, pressPosition_});
     if (in.pointerDown()) Press(world, in.pointerPosition());
     if (in.pointerHeld() && !in.pointerDown() && in.pointerDelta() != glm::vec2(0.0f))
         Drag(world, in.pointerPosition(), in.pointerDelta());

@@ -7,8 +7,9 @@
 //   OnPointerClick  after that, when it ends over the object pressed.
 // A tap that starts and ends within one frame gets Down, Up and Click in that frame.
 // A press belongs to what was on screen when it went down: if its receiver is hidden while
-// the finger is held, the press is let go (Up, no Click), so a screen that shows later, even
-// one that reuses the same button, never takes a touch that began before it showed.
+// the finger is held (even when shown again in the same frame), the press is let go (Up if it
+// is showing again, no Click), so a screen that shows later, even one that reuses the same
+// button in the same place, never takes a touch that began before it showed.
 // While input is switched off (SetInputEnabled(false), during a screen switch) presses that
 // go down are still the UI's, so nothing behind is touched, but reach no element.
 // Add it to the world before the physics system, so pressCaptured is current when the
@@ -43,10 +44,12 @@ private:
     void Release(World& world, glm::vec2 at);
     void Send(void (Component::*hook)(const PointerEvent&), const PointerEvent& e) const;
     void LetGo(const PointerEvent& e);
+    static uint32_t Disables(const SceneObject& o);
 
     bool inputEnabled_ = true;
     bool captured_ = false;
     Ref<SceneObject> receiver_;
+    uint32_t receiverDisables_ = 0;  // Disables(receiver) when the press went down
     Ref<ScrollRect> scroll_;   // the scroll view around the press, which takes it over once it drags
     bool scrolling_ = false;   // the press moved far enough to be a scroll
     glm::vec2 pressPosition_{0.0f, 0.0f};

@@ -3,7 +3,8 @@
 #include "game/SavedKeys.h"
 #include "game/economy/NumberFormatter.h"
 
-void HomePanel::Awake() {
+void HomePanel::Start() {
+    ShowAmounts();
     const eng::Ref<HomePanel> self(this);
     if (ReadyBtn)
         ReadyBtn->onClick.Add(

@@ -35,8 +35,9 @@ public:
     // Both counters to the stored amounts, shortened ("12.5k").
     void ShowAmounts();
 
-    void Awake() override;
     // The coin counter comes back from the collection screen, to child 1 as it was built.
     void OnEnable() override;
-    void Start() override { ShowAmounts(); }
+    // Shows the amounts and binds the buttons: at Start, so that a panel whose buttons were
+    // handed over after it was created (outside a scene build) binds them too.
+    void Start() override;
 };

@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAds.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/SavedKeys.h"
 #include "game/chores/ChoreHost.h"
 #include "game/localisation/LocalizationManager.h"
@@ -401,6 +402,31 @@ TEST_F(XPScreensTest, EachOpeningHandsBackExactlyOnce) {
     t.Seconds(XPManager::kScreenSeconds + 1.0f);
     EXPECT_EQ(HandedBack(), 3);
     EXPECT_EQ(Played(SFXSounds::yay), 0);
+}
+
+TEST_F(XPScreensTest, AFingerOnMoreXPNeverPressesTheCollectionScreensButtonInItsPlace) {
+    const auto pleaseMomAsked = [&] {
+        int n = 0;
+        for (const auto& r : Ads().requests()) n += r.placement == UI_CollectionScreen::kVideoPlacement;
+        return n;
+    };
+    UI_CollectionScreen& collection = *UIHandler::_instance->collection;
+    Open(3, 0.0f, 0.2f);
+    t.Seconds(2.5f);
+    std::array<glm::vec2, 4> corners;
+    xp->g_AddMoreBtn->GetComponent<eng::RectTransform>()->GetScreenCorners(corners);
+    const glm::vec2 finger = (corners[0] + corners[2]) * 0.5f;
+    t.world.input.InjectPointerDown(finger);
+    t.Frame();
+    xp->CloseXPScreen();  // the screen gives way while the finger is down (its timeout, a first tap)
+    ASSERT_TRUE(Until([&] { return Shown(collection.collect2X) && collection.collect2X->GetComponent<eng::Button>()->IsInteractable(); }));
+    ASSERT_EQ(eng::RaycastUi(t.world, finger).receiver, collection.collect2X.Get()) << "the two buttons share the place";
+    t.world.input.InjectPointerUp(finger);
+    t.Frame(2);
+    EXPECT_EQ(pleaseMomAsked(), 0);
+    EXPECT_TRUE(Shown(collection.collect2X));
+    t.Tap(finger);  // a touch of its own does press it
+    EXPECT_EQ(pleaseMomAsked(), 1);
 }
 
 TEST_F(XPScreensTest, TheHomeBarShowsTheLevelItsProgressAndTheItemAhead) {

@@ -171,3 +171,46 @@ TEST(UiEvents, LaterCanvasesAreOnTop) {
     t.Tap({200, 200});
     EXPECT_EQ(t.Take().front(), "first.Down");
 }
+
+TEST(UiEvents, APressBelongsToWhatWasShownWhenItWentDown) {
+    EventsFixture t;
+    eng::Button& button = t.MakeButton("button", {100, 100}, {200, 200});
+    t.Frame();
+    // Hidden while the finger is down and shown again (a screen closing and the next one
+    // reusing the button where it was): lifting the finger presses nothing.
+    t.world.input.InjectPointerDown({150, 150});
+    t.Frame();
+    button.sceneObject().SetActive(false);
+    t.Frame();
+    button.sceneObject().SetActive(true);
+    t.Frame();
+    t.world.input.InjectPointerUp({150, 150});
+    t.Frame();
+    EXPECT_EQ(t.Take(), (Journal{"button.Down"}));
+    EXPECT_TRUE(t.events().pressCaptured()) << "the press stayed the UI's, not the scene's";
+    t.Tap({150, 150});  // a touch that went down after it showed
+    EXPECT_EQ(t.Take(), (Journal{"button.Down", "button.Up", "button.Click", "button.onClick"}));
+}
+
+TEST(UiEvents, WithInputOffPressesReachNoElementAndStillStayOffTheScene) {
+    EventsFixture t;
+    t.MakeButton("button", {100, 100}, {200, 200});
+    t.Frame();
+    t.world.input.InjectPointerDown({150, 150});
+    t.Frame();
+    t.events().SetInputEnabled(false);  // a held press is let go at once
+    t.world.input.InjectPointerUp({150, 150});
+    t.Frame();
+    EXPECT_EQ(t.Take(), (Journal{"button.Down", "button.Up"}));
+
+    t.world.input.InjectPointerDown({150, 150});
+    t.Frame();
+    EXPECT_TRUE(t.events().pressCaptured());
+    t.world.input.InjectPointerUp({150, 150});
+    t.Frame();
+    EXPECT_TRUE(t.Take().empty());
+
+    t.events().SetInputEnabled(true);
+    t.Tap({150, 150});
+    EXPECT_EQ(t.Take(), (Journal{"button.Down", "button.Up", "button.Click", "button.onClick"}));
+}
