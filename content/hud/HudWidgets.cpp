@@ -41,4 +41,12 @@ eng::Text& OneLineLabel(eng::Scene& scene, eng::SceneObject& parent, float size)
     return text;
 }
 
+eng::Text& FittedLabel(eng::SceneObject& box, float size, glm::vec4 colour) {
+    eng::Text& text = Label(box.scene(), box, "Text", size);
+    text.color = colour;
+    text.bestFit = true;
+    text.bestFitMinSize = size * 0.5f;
+    return text;
+}
+
 }  // namespace hud

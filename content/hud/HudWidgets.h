@@ -26,5 +26,8 @@ eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, 
 // A label "Text" filling `parent` on one line: a button's, a word's. It shrinks when a
 // language's text for it is too long.
 eng::Text& OneLineLabel(eng::Scene& scene, eng::SceneObject& parent, float size);
+// A text "Text" filling `box`, centred, in `colour`, shrinking to half its size when the
+// words do not fit: the wording of cards and pop-ups.
+eng::Text& FittedLabel(eng::SceneObject& box, float size, glm::vec4 colour);
 
 }  // namespace hud

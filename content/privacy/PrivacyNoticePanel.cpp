@@ -22,14 +22,6 @@ constexpr glm::vec4 kInk{0.16f, 0.18f, 0.28f, 1.0f};
 constexpr glm::vec4 kLink{0.24f, 0.52f, 0.92f, 1.0f};
 constexpr glm::vec4 kLinkBack{0.88f, 0.93f, 1.0f, 1.0f};
 
-eng::Text& Words(eng::SceneObject& box, float size, glm::vec4 colour) {
-    eng::Text& text = hud::Label(box.scene(), box, "Text", size);
-    text.color = colour;
-    text.bestFit = true;
-    text.bestFitMinSize = size * 0.5f;
-    return text;
-}
-
 eng::Button& PanelButton(eng::SceneObject& card, const char* name, glm::vec2 at, glm::vec4 colour,
                          PrivacyPolicyUpdateUI& ui, void (PrivacyPolicyUpdateUI::*onClick)()) {
     eng::SceneObject& o = Element(name, card, {0.5f, 0.0f}, at, {640, 150});
@@ -56,22 +48,22 @@ void Build(eng::SceneObject& root) {
     hud::Picture("Tick", badge.sceneObject(), {0.5f, 0.5f}, {0, 0}, {90, 90}, eng::Sprites::Check()).color = {1, 1, 1, 1};
 
     eng::SceneObject& header = Element("Header", card, {0.5f, 1.0f}, {0, -230}, {820, 130});
-    ui._headerText = &Words(header, 66, kInk);
+    ui._headerText = &hud::FittedLabel(header, 66, kInk);
     ui._headerText->wrap = false;
     eng::SceneObject& description = Element("Description", card, {0.5f, 1.0f}, {0, -390}, {800, 460});
-    ui._descriptionText = &Words(description, 44, kInk);
+    ui._descriptionText = &hud::FittedLabel(description, 44, kInk);
     ui._descriptionText->lineSpacing = 1.15f;
     ui._descriptionText->alignment = eng::UiAlign::Top;
 
     eng::Button& view = PanelButton(card, "ViewPolicyButton", {0, 280}, kLinkBack, ui,
                                     &PrivacyPolicyUpdateUI::OnViewPolicyButtonClicked);
     ui._viewPolicyButton = &view;
-    ui._viewPolicyButtonText = &Words(view.sceneObject(), 52, kLink);
+    ui._viewPolicyButtonText = &hud::FittedLabel(view.sceneObject(), 52, kLink);
     ui._viewPolicyButtonText->wrap = false;
 
     eng::Button& okay = PanelButton(card, "OkayButton", {0, 100}, hud::kButton, ui, &PrivacyPolicyUpdateUI::OnOkayButtonClicked);
     ui._okayButton = &okay;
-    eng::Text& okayText = Words(okay.sceneObject(), 60, {1, 1, 1, 1});
+    eng::Text& okayText = hud::FittedLabel(okay.sceneObject(), 60, {1, 1, 1, 1});
     okayText.wrap = false;
     okayText.text = "OK";
 

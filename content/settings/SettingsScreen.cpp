@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/common/DialogCard.h"
 #include "content/hud/HudWidgets.h"
 #include "content/settings/LanguageFlags.h"
 #include "engine/core/SceneObject.h"
@@ -18,27 +19,22 @@ namespace {
 using hud::Element;
 
 constexpr int kSortOrder = 12;  // over the home panel, under the experience screens and pop-ups
-constexpr glm::vec4 kDim{0.04f, 0.05f, 0.10f, 0.55f};
-constexpr glm::vec4 kCard{0.98f, 0.98f, 1.0f, 1.0f};
 constexpr glm::vec4 kHeader{0.24f, 0.52f, 0.92f, 1.0f};
 constexpr glm::vec4 kRow{0.90f, 0.93f, 1.0f, 1.0f};
 constexpr glm::vec4 kInk{0.16f, 0.18f, 0.28f, 1.0f};
 constexpr glm::vec4 kOn{0.36f, 0.78f, 0.36f, 1.0f};
 constexpr glm::vec4 kOff{0.62f, 0.62f, 0.68f, 1.0f};
-constexpr glm::vec4 kClose{0.90f, 0.36f, 0.36f, 1.0f};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
 // Each language's own name for itself, by language id.
 constexpr std::array<const char*, kLanguages.size()> kNativeNames{"English", "中文",    "Français", "Deutsch",
                                                                   "日本語",  "Русский", "Español"};
 
+// One line, shrinking to fit.
 eng::Text& Words(eng::SceneObject& box, float size, glm::vec4 colour, eng::UiAlign alignment = eng::UiAlign::Center) {
-    eng::Text& text = hud::Label(box.scene(), box, "Text", size);
-    text.color = colour;
+    eng::Text& text = hud::FittedLabel(box, size, colour);
     text.alignment = alignment;
     text.wrap = false;
-    text.bestFit = true;
-    text.bestFitMinSize = size * 0.5f;
     return text;
 }
 
@@ -52,22 +48,13 @@ eng::Button& OnClick(eng::SceneObject& o, UI_Settings& settings, F action) {
     return button;
 }
 
-// A dimmed layer over the screen holding a card with a title strip and a close cross.
+// A card over the screen with its title and a close cross.
 eng::SceneObject& Card(eng::SceneObject& parent, const char* name, glm::vec2 size, const char* titleKey,
                        UI_Settings& settings, void (UI_Settings::*close)()) {
-    eng::SceneObject& layer = Element(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    layer.GetComponent<eng::RectTransform>()->StretchToParent();
-    layer.AddComponent<eng::Image>().color = kDim;  // presses stop here, not on the room behind
-    eng::SceneObject& card = Element("Card", layer, {0.5f, 0.5f}, {0, 0}, size);
-    hud::Panel(card, kCard);
-    eng::SceneObject& strip = Element("Title", card, {0.5f, 1.0f}, {0, -90}, {size.x - 60, 150});
-    hud::Panel(strip, kHeader);
-    Localize(Words(strip, 68, kWhite), titleKey).IsUpper = true;
-    eng::SceneObject& cross = Element("Close", card, {1.0f, 1.0f}, {-20, -20}, {130, 130});
-    hud::Panel(cross, kClose, eng::Sprites::Circle());
-    hud::Picture("Cross", cross, {0.5f, 0.5f}, {0, 0}, {70, 70}, eng::Sprites::Cross()).color = kWhite;
-    OnClick(cross, settings, [close](UI_Settings& s) { (s.*close)(); });
-    return card;
+    const DialogCard frame = BuildDialogCard(parent, name, size, kHeader);
+    Localize(*frame.title, titleKey).IsUpper = true;
+    OnClick(*frame.close, settings, [close](UI_Settings& s) { (s.*close)(); });
+    return *frame.card;
 }
 
 // A row of the card: an icon, a label and, at its right end, whatever the caller puts there.
