@@ -36,7 +36,7 @@ void UI_Settings::InitialiseButtons() {
     ShowToggle(g_HapticOn, g_HapticOff, haptic());
     SoundManager::ApplySoundSetting();
     HapticTouchManager::ApplyHapticSetting();
-    eng::Log(std::string("Haptics Enabled ") + Word(haptic()) + " and IsHapticAvailable ? " +
+    eng::LogDebug(std::string("Haptics Enabled ") + Word(haptic()) + " and IsHapticAvailable ? " +
              Word(HapticTouchManager::IsHapticAvailable()));
 }
 
@@ -90,7 +90,7 @@ void UI_Settings::PrivP() {
     // privacy page is the way to the same choices.
     eng::Platform::Get().ads->ShowPrivacyOptions([](const eng::PrivacyOptionsError* error) {
         if (!error) {
-            eng::Log("Privacy options shown");
+            eng::LogDebug("Privacy options shown");
             return;
         }
         OpenLink(BuildLinks::kPrivacy);

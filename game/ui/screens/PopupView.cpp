@@ -57,12 +57,12 @@ void PopupView::HidePopup() {
 }
 
 void PopupView::Clicked(const eng::Ref<eng::Button>& button, const char* clicked, const char* done) {
-    eng::Log(clicked);
+    eng::LogDebug(clicked);
     SoundController::PlaySound(SoundController::ButtonClick);
     const eng::Ref<PopupView> self(this);
     const std::string doneLine = done;
     auto finish = [self, doneLine] {
-        eng::Log(doneLine);
+        eng::LogDebug(doneLine);
         if (PopupView* v = self.Get()) v->HidePopup();
     };
     eng::Transform* parent = button ? button->transform().parent() : nullptr;
