@@ -8,10 +8,10 @@
 
 namespace eng {
 
-// The linked program, or 0 after logging what the driver said.
 // The fragment stage of flat textured things (particles, the UI): texture times vertex colour.
 extern const char* const kTintedTextureFragment;
 
+// The linked program, or 0 after logging what the driver said.
 GLuint BuildProgram(GlApi api, const char* name, const char* vertexSource, const char* fragmentSource);
 
 }  // namespace eng
