@@ -5,6 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/utility/DataManager.h"
@@ -17,9 +18,7 @@ eng::Prefs& Store() { return eng::World::Current().prefs(); }
 std::optional<double> NumberIn(const eng::PrefValue& value) {
     if (const auto* whole = std::get_if<int32_t>(&value)) return *whole;
     if (const auto* real = std::get_if<float>(&value)) return *real;
-    std::string_view text = std::get<std::string>(value);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const std::string_view text = eng::TrimSpaces(std::get<std::string>(value));
     double number = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;

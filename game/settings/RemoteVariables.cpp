@@ -3,19 +3,14 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace {
 
-std::string_view TrimSpaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 std::optional<int> WholeNumber(std::string_view text) {
-    text = TrimSpaces(text);
+    text = eng::TrimSpaces(text);
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
