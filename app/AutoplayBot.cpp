@@ -1,15 +1,12 @@
 #include "app/AutoplayBot.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "app/Pressable.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRaycast.h"
 #include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
 #include "game/fail/FailManager.h"
@@ -21,11 +18,8 @@
 
 namespace {
 
-constexpr int kGridColumns = 14;      // rays cast across the screen to see the chore
-constexpr int kGridRows = 24;
-constexpr int kStrokeSteps = 8;       // frames spent between two seen points of a stroke
 constexpr double kStuckSeconds = 240.0;  // game time without a finished chore: give up
-constexpr int kStalledPasses = 4;         // passes over a chore without progress before skipping
+constexpr double kStalledSeconds = 40.0;  // game time without a change of the shown percentage: skip
 constexpr int kReadingFrames = 90;        // a look at a new screen before tapping on it
 
 }  // namespace
@@ -60,6 +54,8 @@ void AutoplayBot::NoteChoreStart(eng::World& world, GameManager& gm) {
     r.set = HygieneManager::Instance()->IsHygieneTaskActive ? 0 : setsDone_ + 1;
     r.startedAt = world.time.time;
     records_.push_back(r);
+    rounds_ = 0;
+    lastShownAt_ = world.time.time;
 }
 
 void AutoplayBot::Listen(GameManager& gm) {
@@ -96,7 +92,14 @@ void AutoplayBot::Listen(GameManager& gm) {
     });
 }
 
+void AutoplayBot::LiftHeldFinger(eng::World& world) {
+    if (!heldDown_) return;
+    world.input.InjectPointerUp(fingerAt_);
+    heldDown_ = false;
+}
+
 void AutoplayBot::Tap(eng::World& world, glm::vec2 at) {
+    LiftHeldFinger(world);
     world.input.InjectPointerDown(at);
     fingerDown_ = true;
     fingerAt_ = at;
@@ -117,43 +120,29 @@ std::string AutoplayBot::ShownText(const eng::World& world, const char* path) {
     return text ? text->text : std::string();
 }
 
-void AutoplayBot::PlanStrokes(eng::World& world, const eng::SceneObject& chore) {
-    strokes_.clear();
+void AutoplayBot::PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root) {
     stroke_ = point_ = 0;
-    const eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
-    const glm::vec2 screen(world.input.screenWidth, world.input.screenHeight);
-    // Look at the screen row by row; every point whose ray meets the chore (and not a
-    // button in front of it) is somewhere to rub. Rows alternate direction, as a hand would,
-    // and each round shifts the grid a little, so what a small tool missed between two rows
-    // gets its turn.
-    const float shift = std::fmod(0.5f + 0.618034f * static_cast<float>(rounds_++), 1.0f);
-    for (int row = 0; row < kGridRows; ++row) {
-        std::vector<glm::vec2> stroke;
-        for (int col = 0; col < kGridColumns; ++col) {
-            const int c = (row % 2 == 0) ? col : kGridColumns - 1 - col;
-            const glm::vec2 at = screen * glm::vec2((c + 0.5f) / kGridColumns, (row + shift) / kGridRows);
-            if (eng::IsPointerOverUi(world, at)) continue;
-            eng::RaycastHit hit;
-            if (!eng::Physics::Raycast(cam->ScreenPointToRay(at), 1000.0f, eng::Physics::kAllLayers, &hit)) continue;
-            if (!hit.sceneObject || !hit.sceneObject->transform().IsChildOf(chore.transform())) continue;
-            stroke.push_back(at);
-        }
-        if (!stroke.empty()) strokes_.push_back(std::move(stroke));
-    }
+    const GameManager* gm = GameManager::INSTANCE.Get();
+    strokes_ = BotPlayFor(gm ? gm->currTask : CHORES_TASK::NONE)(BotView{world, chore, root, rounds_++});
 }
 
 void AutoplayBot::StrokeOn(eng::World& world) {
-    const std::vector<glm::vec2>& stroke = strokes_[stroke_];
-    const size_t step = point_ / kStrokeSteps;
+    const BotStroke& stroke = strokes_[stroke_];
+    const size_t stepFrames = static_cast<size_t>(std::max(stroke.stepFrames, 1));
+    const size_t step = point_ / stepFrames;
     if (point_ == 0) {
-        world.input.InjectPointerDown(stroke.front());
-    } else if (step < stroke.size()) {
-        const glm::vec2 from = stroke[step == 0 ? 0 : step - 1];
-        const float f = static_cast<float>(point_ % kStrokeSteps + 1) / kStrokeSteps;
-        world.input.InjectPointerMove(glm::mix(from, stroke[step], f));
+        // A held finger carries on from where it is; a new touch goes down on the first point.
+        strokeStart_ = heldDown_ ? fingerAt_ : stroke.points.front();
+        if (!heldDown_) world.input.InjectPointerDown(strokeStart_);
+    } else if (step < stroke.points.size()) {
+        const glm::vec2 from = step == 0 ? strokeStart_ : stroke.points[step - 1];
+        const float f = static_cast<float>(point_ % stepFrames + 1) / static_cast<float>(stepFrames);
+        fingerAt_ = glm::mix(from, stroke.points[step], f);
+        world.input.InjectPointerMove(fingerAt_);
     } else {
-        world.input.InjectPointerUp(stroke.back());
+        fingerAt_ = stroke.points.back();
+        heldDown_ = stroke.keepDown;
+        if (!heldDown_) world.input.InjectPointerUp(fingerAt_);
         ++stroke_;
         point_ = 0;
         return;
@@ -257,19 +246,21 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;
     }
-    // A chore in play: rub what the camera shows of it.
-    if (!gm || !gm->CurrentChoreParent) return;
-    const ChoreParentAbstract& holder = *gm->CurrentChoreParent;
-    if (!holder.MyChore || !holder.MyChore->InputActive || !holder.mySystem) return;
-    // Stuck on a chore (the shown percentage has not moved over several passes): do what
-    // a player would and skip it with the video.
+    // A chore in play: play it its kind's way.
+    const ChoreParentAbstract* holder = gm ? gm->CurrentChoreParent.Get() : nullptr;
+    if (!holder || !holder->MyChore || !holder->MyChore->InputActive || !holder->mySystem) {
+        LiftHeldFinger(world);
+        return;
+    }
+    // Stuck on a chore (the shown percentage has not moved for a long while): do what a
+    // player would and skip it with the video.
     const std::string shown = ShownText(world, "Canvas/GameplayHUD/ProgressPanel/Percent/Text");
     if (shown != lastShown_) {
         lastShown_ = shown;
-        stalledPasses_ = 0;
-    } else if (++stalledPasses_ >= kStalledPasses) {
-        stalledPasses_ = 0;
+        lastShownAt_ = world.time.time;
+    } else if (world.time.time - lastShownAt_ > kStalledSeconds) {
+        lastShownAt_ = world.time.time;
         if (TapButton(world, "Canvas/GameplayHUD/ButtonRow/Skip")) return;
     }
-    PlanStrokes(world, *holder.mySystem);
+    PlanStrokes(world, *holder->MyChore, *holder->mySystem);
 }

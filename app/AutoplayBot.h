@@ -1,7 +1,7 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
 // taps the buttons it sees on screen (Ready, next, the XP screen, the payout, an interstitial's close) and rubs
-// whatever of the current chore the camera shows, stroke by stroke; when the shown
-// percentage stops moving it skips the chore with a rewarded video, as a player would (a
+// whatever of the current chore the camera shows, stroke by stroke, or plays the kind its own
+// way (app/bot/BotPlay.h); when the shown percentage stops moving it skips the chore with a rewarded video, as a player would (a
 // refused video leaves it rubbing on). It prints a line per finished chore, payment and set,
 // and keeps a record of every chore for the run's report. It is the end-to-end and soak
 // driver; when nothing has been finished for a long while it gives up as stuck.
@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/bot/BotPlay.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/CHORES_TASK.h"
@@ -53,10 +54,11 @@ private:
     bool TapButton(eng::World& world, const char* path);
     bool TapButton(eng::World& world, eng::SceneObject* button);
     void Tap(eng::World& world, glm::vec2 at);
+    void LiftHeldFinger(eng::World& world);
     bool TapXPScreen(eng::World& world);
     bool TapCollection(eng::World& world);
     static std::string ShownText(const eng::World& world, const char* path);
-    void PlanStrokes(eng::World& world, const eng::SceneObject& chore);
+    void PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root);
     void StrokeOn(eng::World& world);
 
     int setsWanted_;
@@ -69,15 +71,18 @@ private:
     std::vector<BotChoreRecord> records_;
     eng::Ref<ChoreAbstractClass> recordedChore_;  // the chore the last record opened for
 
-    // The finger: a tap lifts on the next frame; a stroke walks its points one per frame.
+    // The finger: a tap lifts on the next frame; a stroke walks its points, stepFrames frames
+    // from one to the next; a stroke that keeps the finger down hands it to the next plan.
     bool fingerDown_ = false;
     glm::vec2 fingerAt_{0.0f};
     int restFrames_ = 0;  // a pause between actions, so screens can react
-    std::vector<std::vector<glm::vec2>> strokes_;
+    std::vector<BotStroke> strokes_;
     size_t stroke_ = 0, point_ = 0;
-    int rounds_ = 0;  // passes over the chore so far, for the grid's shift
-    std::string lastShown_;  // the HUD's percentage at the last pass
-    int stalledPasses_ = 0;
+    glm::vec2 strokeStart_{0.0f};  // where the current stroke's finger started
+    bool heldDown_ = false;  // the last stroke kept the finger down at fingerAt_
+    int rounds_ = 0;  // plans for the current chore so far
+    std::string lastShown_;  // the HUD's percentage when it last changed
+    double lastShownAt_ = 0.0;  // game time it last changed
     eng::Ref<eng::SceneObject> xpPageSeen_;      // the experience screen's page last looked at
     eng::Ref<eng::SceneObject> askedXPVideoOn_;  // the experience screen's offer already asked for
     bool askedMultiplier_ = false;  // on the collection screen now showing

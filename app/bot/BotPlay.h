@@ -1,0 +1,50 @@
+// BotPlay: how the autoplay bot plays one chore kind. A play looks at the screen (the camera's
+// rays, the HUD, the chore's own objects) and plans the finger's next strokes; the bot walks
+// them through injected pointer input, as a finger would. Kinds without a play of their own are
+// rubbed: every point of the screen whose ray meets the chore gets a pass.
+//
+// Adding a kind's play: write it in its own file in app/bot/, declare it below and give it a
+// row in the table in BotPlay.cpp.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "game/CHORES_TASK.h"
+
+namespace eng {
+class SceneObject;
+class World;
+}  // namespace eng
+class ChoreAbstractClass;
+
+// One touch: down at the first point, through the others (stepFrames frames from one to the
+// next, so a stroke of one point repeated is a hold), up after the last, unless keepDown holds
+// the finger down for the next plan to carry on from where it is (a hold that watches a bar).
+struct BotStroke {
+    std::vector<glm::vec2> points;
+    int stepFrames = 8;
+    bool keepDown = false;
+};
+
+// What a play sees: the world, the chore in play, its root object (the holder's system), and
+// how many plans this chore has had so far (a play can shift its aim from one to the next).
+struct BotView {
+    eng::World& world;
+    const ChoreAbstractClass& chore;
+    const eng::SceneObject& root;
+    int round = 0;
+};
+
+// Plans the next strokes; an empty plan means nothing to do this frame (the bot asks again on
+// the next one).
+using BotPlayFn = std::vector<BotStroke> (*)(const BotView& view);
+
+// The play for a kind: its own, or RubWhatIsSeen.
+BotPlayFn BotPlayFor(CHORES_TASK kind);
+
+// Rows across the screen, alternating direction, through every point whose ray meets the
+// chore and not a UI element; each round shifts the grid a little so a small tool's gaps get
+// their turn.
+std::vector<BotStroke> RubWhatIsSeen(const BotView& view);
