@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/Pressable.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,8 @@
 #include "game/home/HomePanel.h"
 #include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
+#include "game/story/DialougeSys.h"
+#include "game/story/SelectCharacter.h"
 #include "game/ui/UIHandler.h"
 
 namespace {
@@ -150,6 +154,32 @@ void AutoplayBot::StrokeOn(eng::World& world) {
     ++point_;
 }
 
+// The first launch, as a player meets it: the choice of a child, by a tap on the figure where
+// the camera shows it, then the story, one tap on its prompt per line.
+bool AutoplayBot::TapStory(eng::World& world) {
+    DialougeSys* story = world.scene.FindObjectOfType<DialougeSys>();
+    if (!story) return false;
+    if (eng::SceneObject* choice = story->g_CharacterSelectScreen.Get(); choice && choice->activeInHierarchy()) {
+        if (DialougeSys::IsIntroCharacterSelected()) return true;  // chosen: the cheer plays
+        const eng::Camera* cam = eng::Camera::main();
+        for (SelectCharacter* figure : choice->GetComponentsInChildren<SelectCharacter>()) {
+            const eng::Collider* body = figure->GetComponent<eng::Collider>();
+            if (!cam || !body || figure->IsBoy != (setsWanted_ % 2 == 1)) continue;  // odd runs the boy, even the girl
+            const glm::vec3 at = cam->WorldToScreenPoint(body->worldCenter());
+            if (at.z <= 0.0f) continue;
+            Tap(world, {at.x, at.y});
+            return true;
+        }
+        return true;  // nothing else to press while choosing
+    }
+    const UI_Dislouges* panel = story->mDialogues.Get();
+    if (eng::SceneObject* prompt = panel ? panel->tap.Get() : nullptr; prompt && prompt->activeInHierarchy()) {
+        Tap(world, ScreenCentre(*prompt));
+        return true;
+    }
+    return false;
+}
+
 // The experience screen: a new tool is claimed with its video; the bonus video is asked for on
 // every other set, once per page; otherwise, or when a video gave nothing, the decline goes on.
 bool AutoplayBot::TapXPScreen(eng::World& world) {
@@ -241,7 +271,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
     // A pop-up (the rate prompt, a new tool) sits over everything: close it as a player would.
     if (TapButton(world, "Popups/Popup/Card/Close")) return;
-    if (TapXPScreen(world) || TapCollection(world)) return;
+    if (TapXPScreen(world) || TapCollection(world) || TapStory(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;

@@ -1,5 +1,5 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
-// taps the buttons it sees on screen (Ready, next, the XP screen, the payout, an interstitial's close) and rubs
+// picks a child and taps through the first-launch story, taps the buttons it sees on screen (Ready, next, the XP screen, the payout, an interstitial's close) and rubs
 // whatever of the current chore the camera shows, stroke by stroke, or plays the kind its own
 // way (app/bot/BotPlay.h); when the shown percentage stops moving it skips the chore with a rewarded video, as a player would (a
 // refused video leaves it rubbing on). It prints a line per finished chore, payment and set,
@@ -57,6 +57,7 @@ private:
     void LiftHeldFinger(eng::World& world);
     bool TapXPScreen(eng::World& world);
     bool TapCollection(eng::World& world);
+    bool TapStory(eng::World& world);
     static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root);
     void StrokeOn(eng::World& world);

@@ -51,6 +51,7 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
     if (std::string error = LoadCameraViewsFile(data / "camera_views.json", views); !error.empty()) return error;
 
     out.rotation = std::move(rotation);
+    out.views = views;
     return {};
 }
 

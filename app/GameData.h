@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/CameraViews.h"
 #include "content/ChoreRotation.h"
 #include "engine/core/World.h"
 
 struct GameData {
     ChoreRotation rotation;
+    CameraViews views;  // the home screen's two camera views
 };
 
 // Loads everything into `out` and the world's settings; the error line, or empty when good.

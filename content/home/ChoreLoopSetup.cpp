@@ -28,11 +28,24 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     story.charP = refs.charP;
     story.boyRoomView = refs.boyRoomView;
     story.mom = refs.mom;
-    story.sun = refs.sun ? &refs.sun->sceneObject() : nullptr;
-    story.roomCamera = refs.MainCamera;
-    story.KeepRoomView();
+    story.MomAnim = refs.mom ? refs.mom->GetComponent<eng::Animator>() : nullptr;
+    story.g_Boy = refs.g_Boy;
+    story.g_Girl = refs.g_Girl;
+    story.sun = refs.sun;
+    story.MainCamera = refs.MainCamera;
+    story.g_CharacterSelectScreen = refs.g_CharacterSelectScreen;
+    story.t_CharacterSelectText = refs.t_CharacterSelectText;
+    story.g_PointLight = refs.g_PointLight;
+    if (refs.MainCamera) story.DefaultCameraColor = refs.MainCamera->backgroundColor;
+    if (refs.hasViews) {
+        story.thisviewProps = refs.thisviewProps;
+        story.boyRoomProps = refs.boyRoomProps;
+    } else {  // the camera as the scene placed it stands for both views
+        story.getThisviewProps();
+        story.getBoyviewProps();
+    }
     eng::SceneObject* child = refs.g_Boy && refs.g_Boy->activeSelf() ? refs.g_Boy.Get() : refs.g_Girl.Get();
-    if (child) story.characterAnimator = child->GetComponent<eng::Animator>();
+    if (child) story.CharacterAnim = child->GetComponent<eng::Animator>();
 
     CameraSetter& cameras = *CameraSetter::Instance();
     cameras.targetCam = refs.MainCamera;
@@ -49,7 +62,14 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     BuildFailScreens(scene);
     xp::BuildXPScreens(world, refs.homePanel.Get());
     BuildPopups(scene);
-    if (HomePanel* panel = refs.homePanel.Get()) ui.mDialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
+    if (HomePanel* panel = refs.homePanel.Get()) {
+        UI_Dislouges* dialogues = panel->GetComponent<UI_Dislouges>();
+        if (!dialogues) dialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
+        ui.mDialogues = dialogues;
+        story.mDialogues = dialogues;
+        dialogues->onGoToRoom.Add([] { DialougeSys::Instance()->GoToRoom(); });
+        dialogues->onGoToHome.Add([] { DialougeSys::Instance()->GoToHome(); });
+    }
 
     eng::SceneObject& gmObject = scene.CreateObject("GameManager");
     CoinsAndKeys& wallet = gmObject.AddComponent<CoinsAndKeys>();  // GameManager takes this one
@@ -61,6 +81,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     for (const eng::Ref<ChoreParentAbstract>& holder : gm.ChoreSystemParents)
         if (holder) holder->MainCamera = refs.MainCamera;
 
+    if (UI_Dislouges* dialogues = story.mDialogues.Get()) dialogues->wallet = &wallet;
     if (HomePanel* panel = refs.homePanel.Get()) {
         const eng::Ref<HomePanel> shown(panel);
         wallet.SetCoinsText = [shown](const std::string& text) {

@@ -1,5 +1,6 @@
 #include "content/home/HomePanelView.h"
 
+#include "content/home/StoryPanelView.h"
 #include "content/hud/HudWidgets.h"
 #include "content/xp/XPIcons.h"
 #include "engine/ui/Button.h"
@@ -127,7 +128,8 @@ HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     XPBar(p, panel);
     CupboardButton(p, panel);
     SettingsButton(p, panel);
-    return {&panel, &hand};
+    const StoryPanel story = BuildStoryPanel(panel, canvasObj.transform());
+    return {&panel, &hand, story.dialogues, story.choiceCaption};
 }
 
 }  // namespace home

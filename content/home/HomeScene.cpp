@@ -1,5 +1,7 @@
 #include "content/home/HomeScene.h"
 
+#include <optional>
+
 #include "content/home/ChoreLoopSetup.h"
 
 #include "content/home/Effects.h"
@@ -9,9 +11,11 @@
 #include "content/home/Room.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "game/SavedKeys.h"
 #include "game/home/HomeSceneRefs.h"
+#include "game/story/SelectCharacter.h"
 
 namespace home {
 namespace {
@@ -43,7 +47,30 @@ eng::Camera& MainCamera(eng::Transform& pivot) {
     return cam;
 }
 
-eng::Light& Lights(eng::Scene& scene) {
+// The first-launch choice: the boy and the girl side by side where the child stands, each a
+// tap target as tall as the figure.
+eng::SceneObject& CharacterChoice(eng::Scene& scene) {
+    eng::SceneObject& choice = scene.CreateObject("CharacterSelectScreen");
+    for (const bool boy : {true, false}) {
+        const FigureLook& look = boy ? kBoy : kGirl;
+        const glm::vec3 at{boy ? -0.45f : 0.45f, kFloorY, kChildAt.z};
+        eng::SceneObject& figure = BuildFigure(choice.transform(), boy ? "Boy" : "Girl", look, at);
+        const float tall = 1.8f * look.height;
+        auto& box = figure.AddComponent<eng::BoxCollider>();
+        box.SetSize({0.7f * look.height + 0.2f, tall, 0.5f});
+        box.SetCenter({0, tall * 0.5f, 0});
+        figure.AddComponent<SelectCharacter>().IsBoy = boy;
+    }
+    choice.SetActive(false);
+    return choice;
+}
+
+struct SceneLights {
+    eng::Light& sun;
+    eng::SceneObject& room;  // the ambient light of the room
+};
+
+SceneLights Lights(eng::Scene& scene) {
     auto& sun = scene.CreateObject("sun");
     sun.transform().SetEulerAngles({35, 25, 0});
     auto& light = sun.AddComponent<eng::Light>();
@@ -52,17 +79,18 @@ eng::Light& Lights(eng::Scene& scene) {
     auto& ambient = scene.CreateObject("Ambient").AddComponent<eng::Light>();
     ambient.type = eng::LightType::Ambient;
     ambient.intensity = 0.45f;
-    return light;
+    return {light, ambient.sceneObject()};
 }
 
-void Build(eng::World& w) {
+void Build(eng::World& w, const CameraViews* views) {
     eng::Scene& scene = w.scene;
     auto& refs = scene.CreateObject("Home").AddComponent<HomeSceneRefs>();
 
     eng::SceneObject& charP = scene.CreateObject("charP");
     eng::SceneObject& camP = scene.CreateObject("camP");
     eng::Camera& camera = MainCamera(charP.transform());
-    eng::Light& sun = Lights(scene);
+    const SceneLights lights = Lights(scene);
+    eng::Light& sun = lights.sun;
 
     eng::SceneObject& room = scene.CreateObject("boyRoomView");
     BuildRoom(room.transform());
@@ -95,18 +123,28 @@ void Build(eng::World& w) {
     refs.g_HandsLoopTutorialGamePlay = canvas.handHint;
     refs.homePanel = canvas.panel;
     refs.ShinesTemplate = kShinesTemplate;
+    refs.g_CharacterSelectScreen = &CharacterChoice(scene);
+    refs.t_CharacterSelectText = canvas.choiceCaption;
+    refs.g_PointLight = &lights.room;
+    if (views) {
+        refs.hasViews = true;
+        refs.thisviewProps = views->thisviewProps;
+        refs.boyRoomProps = views->boyRoomProps;
+    }
 }
 
 }  // namespace
 
-void Register(eng::Resources& resources, const ChoreRotation* rotation) {
+void Register(eng::Resources& resources, const ChoreRotation* rotation, const CameraViews* views) {
     resources.Register(kShinesTemplate, BuildShines);
+    std::optional<CameraViews> kept;
+    if (views) kept = *views;
     if (!rotation) {
-        resources.RegisterScene(kSceneName, Build);
+        resources.RegisterScene(kSceneName, [kept](eng::World& world) { Build(world, kept ? &*kept : nullptr); });
         return;
     }
-    resources.RegisterScene(kSceneName, [loop = *rotation](eng::World& world) {
-        Build(world);
+    resources.RegisterScene(kSceneName, [loop = *rotation, kept](eng::World& world) {
+        Build(world, kept ? &*kept : nullptr);
         SetUpChoreLoop(world, loop);
     });
 }

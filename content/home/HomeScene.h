@@ -3,6 +3,7 @@
 // root object "Home". Also registers "Shines", the sparkle effect the flow makes at a point.
 #pragma once
 
+#include "content/CameraViews.h"
 #include "content/ChoreRotation.h"
 #include "engine/core/Resources.h"
 
@@ -13,6 +14,7 @@ inline constexpr const char* kShinesTemplate = "Shines";
 
 // With a rotation, the scene comes with the chore loop in it (see ChoreLoopSetup); without
 // one it is the room alone.
-void Register(eng::Resources& resources, const ChoreRotation* rotation = nullptr);
+// `views` are the camera records of the home and room views (assets/data/camera_views.json).
+void Register(eng::Resources& resources, const ChoreRotation* rotation = nullptr, const CameraViews* views = nullptr);
 
 }  // namespace home

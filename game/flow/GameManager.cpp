@@ -261,7 +261,7 @@ void GameManager::SetTask(CHORES_TASK task) {
 void GameManager::setCurrentTask() {
     DisableAllSystem();
     FailManager::Instance()->IsFailChecking = false;
-    Show(DialougeSys::Instance()->sun, true);
+    if (eng::Light* sun = DialougeSys::Instance()->sun.Get()) sun->sceneObject().SetActive(true);
     CanGenerateShine = true;
     if (ChoreParentAbstract* holder = CurrentChoreParent.Get()) {
         holder->IsNewToolSelected = XPManager::Instance()->IsSelectedItem(currTask);
@@ -380,7 +380,7 @@ void GameManager::ChoreFinishFromGame() {
     }
     const eng::Ref<GameManager> self(this);
     VelvaneLib::EProz::INSTANCE()->WaitAndCall(0.5f, [self] {
-        if (eng::Animator* anim = DialougeSys::Instance()->characterAnimator.Get()) anim->CrossFade("CHORES_DONE", 0.1f);
+        if (eng::Animator* anim = DialougeSys::Instance()->CharacterAnim.Get()) anim->CrossFade("CHORES_DONE", 0.1f);
         SoundManager::Instance()->PlaySFX(SFXSounds::yay);
         VelvaneLib::EProz::INSTANCE()->WaitAndCall(1.5f, [self] {
             GameManager* gm = self.Get();

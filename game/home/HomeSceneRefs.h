@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/cameras/CamProperties.h"
 #include "game/home/HomePanel.h"
 
 class HomeSceneRefs : public eng::Component {
@@ -29,5 +30,12 @@ public:
     eng::Ref<eng::SceneObject> tr_CoinCounter;   // the coin counter widget of the home panel
     eng::Ref<eng::SceneObject> g_HandsLoopTutorialGamePlay;  // the chores' hand hint (HandHint), hidden
     eng::Ref<HomePanel> homePanel;
+    eng::Ref<eng::SceneObject> g_CharacterSelectScreen;  // the two children to choose from, hidden
+    eng::Ref<eng::SceneObject> t_CharacterSelectText;    // its caption on the canvas, hidden
+    eng::Ref<eng::SceneObject> g_PointLight;             // the room light
+    // The camera records of the home view and the room view, when the scene was given them;
+    // otherwise the story takes both from the camera as the scene placed it.
+    bool hasViews = false;
+    CamProperties thisviewProps, boyRoomProps;
     std::string ShinesTemplate;                  // resource name of the sparkle effect
 };

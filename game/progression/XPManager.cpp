@@ -264,7 +264,7 @@ void XPManager::ItemClaimed() {
 void XPManager::CloseCheering() {
     CloseXPScreen();
     SoundManager::Instance()->PlaySFX(SFXSounds::yay);
-    if (eng::Animator* child = DialougeSys::Instance()->characterAnimator.Get()) child->CrossFade("DECOR_ROOM", 0.1f);
+    if (eng::Animator* child = DialougeSys::Instance()->CharacterAnim.Get()) child->CrossFade("DECOR_ROOM", 0.1f);
 }
 
 // Once per opening: a second close (a button and the timeout, two taps) hands nothing back.

@@ -121,7 +121,7 @@ void UI_CollectionScreen::Collect2x() {
             UI_CollectionScreen* screen = self.Get();
             if (!screen || !screen->CanPay()) return;  // the plain amount was taken meanwhile
             SoundManager::Instance()->PlaySFX(SFXSounds::yay);
-            if (eng::Animator* child = DialougeSys::Instance()->characterAnimator.Get()) child->CrossFade("EXCITE", 0.1f);
+            if (eng::Animator* child = DialougeSys::Instance()->CharacterAnim.Get()) child->CrossFade("EXCITE", 0.1f);
             screen->Pay(screen->MultipliedAmount());
         },
         kVideoPlacement, nullptr);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "TestWorld.h"
+#include "support/StoryTold.h"
 #include "app/GameData.h"
 #include "content/home/HomeScene.h"
 #include "content/loading/LoadingScene.h"
@@ -36,11 +37,13 @@ TEST(GameStart, ShippedDataLoadsAndReadyStartsTheFirstChore) {
     eng::InstallEngineSystems(t.world, {false, {}});
     GameData data;
     ASSERT_EQ(LoadGameData(t.world, SCRUBBO_SOURCE_DIR "/assets", data), "");
+    StoreStoryTold();
     home::Register(t.world.resources, &data.rotation);
     loading::Register(t.world.resources);
     t.world.LoadScene(loading::kSceneName);
     t.Seconds(0.5f);
     ASSERT_EQ(t.scene().name(), home::kSceneName);
+    t.Seconds(kReadyShowsSeconds);
 
     HomePanel* panel = t.scene().FindObjectOfType<HomePanel>();
     ASSERT_NE(panel, nullptr);
@@ -72,9 +75,11 @@ TEST(GameStart, WithFailureRulesOnTheCountdownLosesAndGivingUpGoesHome) {
     ASSERT_EQ(LoadGameData(t.world, SCRUBBO_SOURCE_DIR "/assets", data), "");
     RemoteVariables::Instance()->IsFailStateEnabled = true;
     RemoteVariables::Instance()->FailStateTimer = 2.0f;
+    StoreStoryTold();
     home::Register(t.world.resources, &data.rotation);
     t.world.LoadScene(home::kSceneName);
     t.Frame(2);
+    t.Seconds(kReadyShowsSeconds);
     HomePanel* panel = t.scene().FindObjectOfType<HomePanel>();
     t.Tap(CentreOnScreen(*panel->ReadyBtn));
     t.Seconds(1.0f);

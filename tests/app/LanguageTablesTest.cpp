@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "support/StoryTold.h"
 #include "app/GameData.h"
 #include "content/home/HomeScene.h"
 #include "engine/backend/EngineSystems.h"
@@ -99,9 +100,11 @@ TEST(LanguageTables, TheGameStartsInTheStoredLanguageAndChangesInPlace) {
     eng::LogCapture log;
     ASSERT_EQ(LoadGameData(t.world, SCRUBBO_SOURCE_DIR "/assets", data), "");
     EXPECT_FALSE(log.Contains("assets/lang")) << log.Text();
+    StoreStoryTold();
     home::Register(t.world.resources, &data.rotation);
     t.world.LoadScene(home::kSceneName);
     t.Frame(2);
+    t.Seconds(kReadyShowsSeconds);
 
     const HomePanel* panel = t.scene().FindObjectOfType<HomePanel>();
     ASSERT_NE(panel, nullptr);

@@ -34,7 +34,7 @@ struct SettingsAndPopupsTest : ::testing::Test {
         loop.emplace(t.world);
         settings = UIHandler::_instance->_settings.Get();
         popups = PopupManager::Instance();
-        t.Frame();
+        t.Seconds(kReadyShowsSeconds);
     }
     void TearDown() override {
         eng::Audio::SetGlobalVolume(1.0f);

@@ -49,9 +49,9 @@ struct XPScreensTest : ::testing::Test {
         child = &t.Make("Child").AddComponent<eng::Animator>();
         child->AddState({.name = "IDLE", .clip = home::IdleClip(), .loop = true});
         child->AddState({.name = "DECOR_ROOM", .clip = home::DecorRoomClip()});
-        DialougeSys::Instance()->characterAnimator = child;
+        DialougeSys::Instance()->CharacterAnim = child;
         loop.gm->choreMoney = kSetCoins;
-        t.Seconds(1.5f);  // the cupboard is built and the first advert has loaded
+        t.Seconds(kReadyShowsSeconds);  // the cupboard is built, the first advert has loaded, the home screen takes touches
     }
 
     static std::string Text(const std::string& key) { return LocalizationManager::Instance()->GetText(key); }

@@ -13,7 +13,6 @@
 #include "game/flow/LevelAnalytics.h"
 #include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
-#include "game/story/DialougeSys.h"
 #include "game/popups/PopupManager.h"
 #include "game/support/ChoreLoop.h"
 #include "support/TempDir.h"
@@ -59,7 +58,7 @@ TEST_F(GameFlowTest, AnEmptyHygieneMeterSendsThePlayerToWashInstead) {
     HygieneManager::Instance()->CurrentHygiene(0.0f);
     loop.Enter();
     EXPECT_EQ(loop.chore(), nullptr);
-    EXPECT_EQ(DialougeSys::Instance()->momAsksForHygiene, 1);
+    EXPECT_EQ(loop.MomSays(), ChoreLoop::Text("mom_message_hygiene"));
 }
 
 TEST_F(GameFlowTest, ChoresFollowEachOtherAndTheSetEndsOnce) {
@@ -125,12 +124,13 @@ TEST_F(GameFlowTest, AbandoningAfterOneChoreKeepsItsLevelAndPaysNothing) {
     loop.PlayCurrentChore();
     loop.Seconds(1.0f);
     loop.hud->exitGP();  // inside the 2.7 s before the next chore
-    loop.Seconds(5.0f);
+    loop.Seconds(1.0f);
+    EXPECT_EQ(loop.MomSays(), ChoreLoop::Text("mom_message_ready"));
+    loop.Seconds(4.0f);
     EXPECT_EQ(loop.chore(), nullptr) << "the pending move on must not pull the player back in";
     EXPECT_FALSE(loop.hud->sceneObject().activeInHierarchy());
     EXPECT_EQ(SavedKeys::CurrLevel.Get(), 1);
     EXPECT_EQ(SavedKeys::Money.Get(), 0);
-    EXPECT_EQ(DialougeSys::Instance()->momAsksForSet, 1);
 
     loop.Enter();
     EXPECT_EQ(loop.gm->currTask, CHORES_TASK::IRONING);
@@ -225,8 +225,8 @@ TEST(GameLoopEndToEnd, ASetPlayedThroughIsStoredForTheNextLaunch) {
         loop.Seconds(6.0f);  // the amount counts up; the decline button comes 3.1 s after the bubble routine starts
         ASSERT_TRUE(collection.nothanks->activeInHierarchy());
         collection.NoThanks();
-        loop.Seconds(UI_CollectionScreen::kCollectSeconds + 0.1f);
-        EXPECT_EQ(DialougeSys::Instance()->momAsksForSet, 1) << "back on the home dialogue";
+        loop.Seconds(UI_CollectionScreen::kCollectSeconds + 0.5f);
+        EXPECT_EQ(loop.MomSays(), ChoreLoop::Text("mom_message_ready")) << "back on the home dialogue";
         EXPECT_EQ(loop.gm->choreNo, 0);
     }
     eng::World world(eng::WorldConfig{1, eng::OpenPrefsFile(file), nullptr});

@@ -5,6 +5,7 @@
 // chore completes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "TestWorld.h"
@@ -15,9 +16,11 @@
 #include "game/chores/ChoreManager.h"
 #include "game/flow/GameManager.h"
 #include "game/home/HomeSceneRefs.h"
+#include "game/localisation/LocalizationManager.h"
 #include "game/ui/UIHandler.h"
 #include "game/support/FixtureChore.h"
 #include "support/ShippedTexts.h"
+#include "support/StoryTold.h"
 
 struct ChoreLoop {
     static inline const std::vector<CHORES_TASK> kOrder{CHORES_TASK::FLOOR_CLEANING, CHORES_TASK::IRONING,
@@ -31,6 +34,7 @@ struct ChoreLoop {
 
     explicit ChoreLoop(eng::World& w, const std::vector<CHORES_TASK>& order = kOrder) : world(w) {
         ChoreParentAbstract::IsFromReset = false;
+        StoreStoryTold();  // the loop starts at the mother's request, not the first launch
         LoadShippedTexts();
         RegisterFixtureChore(world.resources, "FixtureChore");
         ChoreRotation rotation;
@@ -54,6 +58,13 @@ struct ChoreLoop {
     }
     void Frames(int n) { world.StepFrames(n); }
     void Seconds(float s) { world.StepFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    // What the mother's speech bubble says now.
+    std::string MomSays() const {
+        const UI_Dislouges* d = UIHandler::_instance->mDialogues.Get();
+        return d && d->MomText ? d->MomText->text : std::string();
+    }
+    static std::string Text(const char* key) { return LocalizationManager::Instance()->GetText(key); }
 
     // Ready on the home panel, and the 0.5 s until the first chore is in play.
     void Enter() {
