@@ -9,6 +9,7 @@
 
 #include "app/Pressable.h"
 #include "game/home/HomePanel.h"
+#include "game/story/DialougeSys.h"
 
 namespace {
 
@@ -44,8 +45,12 @@ double MillisecondsSinceProcessStart() {
 
 void StartupClock::Render(eng::World& world) {
     if (msToHome_) return;
+    // Home is the first frame a finger has something to do there: Ready, or on the first
+    // launch the choice of a child.
     const HomePanel* home = world.scene.FindObjectOfType<HomePanel>();
-    if (!home || !home->ReadyBtn || !IsPressable(world, &home->ReadyBtn->sceneObject())) return;
+    const DialougeSys* story = world.scene.FindObjectOfType<DialougeSys>();
+    const bool choosing = story && story->g_CharacterSelectScreen && story->g_CharacterSelectScreen->activeInHierarchy();
+    if (!choosing && (!home || !home->ReadyBtn || !IsPressable(world, &home->ReadyBtn->sceneObject()))) return;
     msToHome_ = MillisecondsSinceProcessStart();
     if (reached_) reached_();
 }

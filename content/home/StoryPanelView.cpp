@@ -48,7 +48,7 @@ eng::Button& IconButton(eng::SceneObject& parent, const char* name, glm::vec2 an
 
 // The offer: a coin and "Free coins" with a light streak sweeping across it, clipped to it.
 eng::SceneObject& FreeCoinsButton(eng::SceneObject& panel) {
-    eng::SceneObject& o = hud::Element("FreeCoins", panel, {0, 1}, {50, -420}, {340, 130});
+    eng::SceneObject& o = hud::Element("FreeCoins", panel, {0, 1}, {50, -540}, {340, 130});
     hud::Panel(o, kFreeCoins);
     o.AddComponent<eng::Button>();
     o.AddComponent<eng::RectMask>();

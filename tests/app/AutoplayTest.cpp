@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include "app/GameRun.h"
+#include "engine/core/World.h"
+#include "engine/core/PrefsFile.h"
+#include "game/SavedKeys.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ std::string RunGame(const std::string& arguments, int& status) {
 
 }  // namespace
 
-// The bot plays whole chore sets headless through the touch input and the game exits 0;
+// From a fresh data folder the bot picks a child, taps through the story and plays whole chore sets headless through the touch input and the game exits 0;
 // a second launch on the same data folder carries on where the first one stopped.
 TEST(Autoplay, PlaysThreeSetsThenTheNextLaunchCarriesOn) {
     if (!std::getenv("SCRUBBO_TEST_BIN")) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
@@ -37,6 +40,11 @@ TEST(Autoplay, PlaysThreeSetsThenTheNextLaunchCarriesOn) {
     int payments = 0;
     for (size_t at = first.find("coins +"); at != std::string::npos; at = first.find("coins +", at + 1)) ++payments;
     EXPECT_EQ(payments, 3) << first;
+    {  // from the fresh folder the bot chose a child by a tap and was told the story
+        eng::World world(eng::WorldConfig{1, eng::OpenPrefsFile(data / "prefs.db"), nullptr});
+        EXPECT_TRUE(SavedKeys::IsIntroCharacterSelected.Get());
+        EXPECT_EQ(SavedKeys::Ftue.Get(), 1);
+    }
 
     const std::string second = RunGame("--headless --autoplay --sets 1 --data-dir " + data.string(), status);
     EXPECT_EQ(status, 0) << second;

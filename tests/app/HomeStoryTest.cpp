@@ -1,0 +1,167 @@
+// The home story in the shipped home scene: the first-launch choice by a tap on a child, the
+// story told one tap per line, the mother's requests, and the free-coins offer.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "TestWorld.h"
+#include "app/GameData.h"
+#include "content/home/HomeScene.h"
+#include "engine/backend/EngineSystems.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/SavedKeys.h"
+#include "game/home/HomePanel.h"
+#include "game/localisation/LocalizationManager.h"
+#include "game/popups/PopupManager.h"
+#include "game/progression/HygieneManager.h"
+#include "game/settings/RemoteVariables.h"
+#include "game/story/DialougeSys.h"
+#include "game/story/SelectCharacter.h"
+#include "game/ui/UI_Dislouges.h"
+#include "support/StoryTold.h"
+
+namespace {
+
+struct HomeStoryTest : ::testing::Test {
+    TestWorld t;
+    DialougeSys* story = nullptr;
+    UI_Dislouges* panel = nullptr;
+
+    void SetUp() override {
+        eng::InstallEngineSystems(t.world, {false, {}});
+        GameData data;
+        ASSERT_EQ(LoadGameData(t.world, SCRUBBO_SOURCE_DIR "/assets", data), "");
+        home::Register(t.world.resources, &data.rotation, &data.views);
+    }
+    void Open() {
+        t.world.LoadScene(home::kSceneName);
+        t.Frame(2);
+        story = t.scene().FindObjectOfType<DialougeSys>();
+        ASSERT_NE(story, nullptr);
+        panel = story->mDialogues.Get();
+        ASSERT_NE(panel, nullptr);
+    }
+    static std::string Text(const char* key) { return LocalizationManager::Instance()->GetText(key); }
+    static bool Shown(const eng::SceneObject* o) { return o && o->activeInHierarchy(); }
+    bool ReadyShown() const { return Shown(&panel->GetComponent<HomePanel>()->ReadyBtn->sceneObject()); }
+
+    // A finger on the child of the choice, where the camera shows it.
+    void TapChild(bool boy) {
+        for (SelectCharacter* figure : story->g_CharacterSelectScreen->GetComponentsInChildren<SelectCharacter>())
+            if (figure->IsBoy == boy) {
+                const glm::vec3 at = eng::Camera::main()->WorldToScreenPoint(figure->GetComponent<eng::Collider>()->worldCenter());
+                t.Tap({at.x, at.y});
+                return;
+            }
+        FAIL() << "no figure to choose";
+    }
+    void TapUi(const eng::SceneObject& o) {
+        std::array<glm::vec2, 4> corners{};
+        o.GetComponent<eng::RectTransform>()->GetScreenCorners(corners);
+        t.Tap((corners[0] + corners[2]) * 0.5f);
+    }
+};
+
+// First launch: the choice, a second tap during the cheer that changes nothing, then the
+// child's line, the mother's line after a tap, and the home screen ready after the next.
+TEST_F(HomeStoryTest, TheFirstLaunchChoosesAChildAndTellsTheStoryOneTapPerLine) {
+    Open();
+    ASSERT_TRUE(Shown(story->g_CharacterSelectScreen.Get()));
+    EXPECT_TRUE(Shown(story->t_CharacterSelectText.Get()));
+    EXPECT_FALSE(Shown(&panel->sceneObject())) << "nothing to press but the children";
+    EXPECT_FALSE(Shown(story->mom.Get()));
+
+    TapChild(false);
+    EXPECT_TRUE(SavedKeys::IsIntroCharacterSelected.Get());
+    EXPECT_FALSE(t.world.prefs().HasPendingChanges()) << "the choice is stored at once";
+    TapChild(true);  // during the cheer: the choice stands
+    EXPECT_FALSE(SavedKeys::IsBoySelected.Get());
+
+    t.Seconds(DialougeSys::kChooseToStartSeconds + 0.4f);
+    EXPECT_FALSE(Shown(story->g_CharacterSelectScreen.Get()));
+    EXPECT_TRUE(Shown(story->g_Girl.Get()));
+    EXPECT_FALSE(Shown(story->g_Boy.Get()));
+    EXPECT_EQ(panel->JamesText->text, Text("story_child_hello"));
+    EXPECT_TRUE(Shown(panel->tap.Get()));
+    EXPECT_FALSE(ReadyShown());
+    EXPECT_EQ(SavedKeys::Ftue.Get(), 0);
+
+    TapUi(*panel->tap);
+    t.Seconds(0.4f);
+    EXPECT_EQ(panel->MomText->text, Text("story_mom_helper"));
+    EXPECT_TRUE(panel->JamesText->text.empty());
+    EXPECT_FALSE(ReadyShown());
+
+    TapUi(*panel->tap);
+    t.Seconds(0.4f);
+    EXPECT_EQ(SavedKeys::Ftue.Get(), 1);
+    EXPECT_FALSE(t.world.prefs().HasPendingChanges());
+    EXPECT_TRUE(ReadyShown());
+    EXPECT_FALSE(Shown(panel->tap.Get()));
+    EXPECT_TRUE(panel->MomText->text.empty());
+}
+
+// A returning player meets the mother's request; with the meter empty it is the wash request,
+// and she stays while she asks for it even when a chores request runs out at the same time.
+TEST_F(HomeStoryTest, TheMotherAsksForChoresOrForAWashAndStaysWhileAskingForAWash) {
+    StoreStoryTold();
+    RemoteVariables::Instance()->IsHygieneEnabled = true;
+    Open();
+    t.Seconds(0.5f);
+    EXPECT_EQ(panel->MomText->text, Text("mom_message_ready"));
+    EXPECT_FALSE(ReadyShown());
+    t.Seconds(0.7f);
+    EXPECT_TRUE(ReadyShown());
+    t.Seconds(4.0f);  // she said it, the child is ready, she walks off
+    EXPECT_NEAR(story->mom->transform().localPosition().x, DialougeSys::kMomAwayX, 1e-3f);
+
+    story->StartMomAnim2();  // she comes back to ask
+    t.Seconds(0.5f);
+    HygieneManager::Instance()->CurrentHygiene(0.0f);
+    story->StartMomAnimHygiene(true);  // Ready with the meter empty
+    t.Seconds(0.4f);
+    EXPECT_EQ(panel->MomText->text, Text("mom_message_hygiene"));
+    const float stays = story->mom->transform().localPosition().x;
+    t.Seconds(4.0f);  // the chores request's walk-off comes due meanwhile
+    EXPECT_NEAR(story->mom->transform().localPosition().x, stays, 1e-3f);
+
+    story->StartMomAnim2();  // every later request for chores is the wash request
+    t.Seconds(0.4f);
+    EXPECT_EQ(panel->MomText->text, Text("mom_message_hygiene"));
+}
+
+// The offer shows below 500 coins only; a double tap asks once; the video pays 1000 once and
+// the coins are stored at once.
+TEST_F(HomeStoryTest, FreeCoinsAreOfferedBelowFiveHundredAndPaidOncePerVideo) {
+    StoreStoryTold();
+    for (const int coins : {0, 499, 500, 12000}) {
+        SCOPED_TRACE(coins);
+        SavedKeys::Money.Set(coins);
+        Open();
+        t.Seconds(1.5f);
+        EXPECT_EQ(Shown(panel->g_FreeCoins.Get()), coins < UI_Dislouges::kFreeCoinsBelow);
+    }
+
+    SavedKeys::Money.Set(20);
+    Open();
+    t.Seconds(kReadyShowsSeconds);
+    ASSERT_TRUE(Shown(panel->g_FreeCoins.Get()));
+    PopupManager& popups = *PopupManager::Instance();
+    const size_t before = popups.shown.size();
+    TapUi(*panel->g_FreeCoins);
+    TapUi(*panel->g_FreeCoins);
+    EXPECT_EQ(popups.shown.size(), before + 1);
+    EXPECT_EQ(popups.waiting(), 0u);
+    EXPECT_EQ(popups.shown.back().message, LocalizationManager::Instance()->GetText("free_coins_message", "1000"));
+
+    popups.OkayPopup();  // the video is asked for
+    panel->FreeCoinsClaimed();  // as the advert's reward calls it
+    EXPECT_EQ(SavedKeys::Money.Get(), 1020);
+    EXPECT_FALSE(t.world.prefs().HasPendingChanges()) << "paid and stored before the frame ends";
+    panel->FreeCoinsClaimed();  // a second reward call for the same video
+    EXPECT_EQ(SavedKeys::Money.Get(), 1020);
+}
+
+}  // namespace
