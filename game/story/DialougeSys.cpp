@@ -235,11 +235,7 @@ void DialougeSys::StartMomAnim2() {
     }
     const eng::Ref<DialougeSys> self(this);
     After(1.0f, [self] {
-        UI_Dislouges* p = self ? self->mDialogues.Get() : nullptr;
-        if (!p) return;
-        Show(p->g_UpgradeRoomTop, true);
-        p->ShowReady(true);
-        p->ShowHygieneButton(HygieneEnabled());
+        if (self) self->ShowPlayButtons();
     });
     After(3.0f, [self] {
         if (!self || self->IsMomHygieneActive) return;
@@ -268,11 +264,7 @@ void DialougeSys::StartMomAnimHygiene(bool FromBtn) {
     const eng::Ref<DialougeSys> self(this);
     if (!FromBtn)
         After(1.0f, [self] {
-            UI_Dislouges* p = self ? self->mDialogues.Get() : nullptr;
-            if (!p) return;
-            Show(p->g_UpgradeRoomTop, true);
-            p->ShowReady(true);
-            p->ShowHygieneButton(HygieneEnabled());
+            if (self) self->ShowPlayButtons();
         });
     After(3.0f, [self] {
         Show(HygieneManager::Instance()->g_HygieneHand, true);
@@ -280,6 +272,14 @@ void DialougeSys::StartMomAnimHygiene(bool FromBtn) {
             if (self) self->IsMomHygieneActive = false;
         });
     });
+}
+
+void DialougeSys::ShowPlayButtons() {
+    UI_Dislouges* p = mDialogues.Get();
+    if (!p) return;
+    Show(p->g_UpgradeRoomTop, true);
+    p->ShowReady(true);
+    p->ShowHygieneButton(HygieneEnabled());
 }
 
 // Views. The records keep the near clip distance in farClip and the far one in nearClip.

@@ -96,6 +96,8 @@ public:
 private:
     eng::Routine FirstLaunchStory();
     void EndFirstLaunchStory();
+    // The room group, Ready, and the hygiene button when hygiene is on: a second into a request.
+    void ShowPlayButtons();
     void MomWalksTo(float x, float seconds);
     void ApplyView(const CamProperties& view);
     CamProperties CaptureView() const;
