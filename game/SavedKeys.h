@@ -24,6 +24,9 @@ struct SavedKeys {
     static inline const Bool IsTutorialDoneUpgrades{"IsTutorialDone_Upgrades", false};
     static inline const KeyFamily<std::string, CHORES_TASK> AlreadyPlayedIndex{"AlreadyPlayedIndex", ""};
     static inline const KeyFamily<bool, std::string_view> IsMyItemUpgraded{"IsMyItemUpgraded_", false};  // + chore class
+    // The chore set in play (SavedChoreSet): its kinds by name, and the coins of its chores done.
+    static inline const Text ChoreSetKinds{"ChoreSetKinds", ""};
+    static inline const Text ChoreSetCoins{"ChoreSetCoins", ""};
 
     // Interface, story and settings.
     static inline const PresenceKey TutDone{"TUT_DONE"};

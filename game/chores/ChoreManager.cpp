@@ -1,5 +1,6 @@
 #include "game/chores/ChoreManager.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,15 @@ void ChoreManager::CreateSetOfChore() {
 void ChoreManager::CreateSetOfChoreForDebug(int choreNumber) {
     levelNo = SavedKeys::CurrLevel.Get();
     BuildSetFrom(choreNumber);
+}
+
+void ChoreManager::ContinueSetOfChore(const std::vector<CHORES_TASK>& kinds, int done) {
+    levelNo = SavedKeys::CurrLevel.Get();
+    myChoreList.clear();
+    for (CHORES_TASK kind : kinds) myChoreList.push_back(static_cast<int>(kind));
+    ResetStatuses();
+    ChoreHost& host = *ChoreHost::Instance();
+    for (int i = 0; i < std::min(done, setSize()); ++i) host.setChoreStatus.Raise(i, true);
 }
 
 void ChoreManager::BuildSetFrom(int position) {

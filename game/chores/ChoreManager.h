@@ -29,6 +29,9 @@ public:
     // The set starting at position `choreNumber` of the rotation (the debug entry); the
     // stored level is still read into levelNo.
     void CreateSetOfChoreForDebug(int choreNumber);
+    // The set `kinds` once more, its first `done` chores marked done (a set the store kept
+    // through a closed app); the stored level is read into levelNo.
+    void ContinueSetOfChore(const std::vector<CHORES_TASK>& kinds, int done);
     // Entry `chore` of the set; NONE (with a log line) when the set has no such entry.
     int getChoreNo(int chore) const;
     // How many chores the set being played has.

@@ -99,7 +99,7 @@ void GameManager::ListenToScreens() {
     On(xp.XPScreenClosed, &GameManager::FinishChoreButton);
     if (UIHandler* ui = UIHandler::_instance.Get())
         if (UI_CollectionScreen* screen = ui->collection.Get()) {
-            On(screen->CoinsPaid, &GameManager::AddMoney);
+            On(screen->CoinsPaid, &GameManager::OnSetPaid);
             On(screen->PayoutFinished, &GameManager::CoinsCollected);
         }
 }
@@ -115,6 +115,10 @@ void GameManager::ListenToFailures() {
 
 void GameManager::OnChoreCompleted(int money, float fill, bool skipped) {
     choreMoney = SaturatingAdd(choreMoney, money);
+    if (savedSet_) {
+        savedSet_->coins.push_back(money);
+        savedSet_->Save();  // in the frame FinishChore stores the level: one commit keeps both
+    }
     FinishChore(false);
     CompletedAChore.Raise();
     CompletedAChoreFull.Raise(fill);
@@ -193,16 +197,55 @@ void GameManager::GamePlayEnter() {
 
 void GameManager::entergp() {
     enteringSet_ = false;
+    ChoreManager& chores = *ChoreManager::Instance();
+    if (!ContinueSavedSet()) {
+        chores.CreateSetOfChore();
+        KeepNewSet();
+    } else if (savedSet_->finished()) {
+        ShowHomeDialogue(false);
+        GoToHomeScreen(true);  // killed between the third chore and the payout: pay it now
+        return;
+    }
     if (UI_Gameplay* hud = Hud()) {
         hud->EnableSetNextChoreFlag();
         hud->currChore = choreNo;
     }
-    ChoreManager& chores = *ChoreManager::Instance();
-    chores.CreateSetOfChore();
     Show(DialougeSys::Instance()->boyRoomView, false);
     currTask = static_cast<CHORES_TASK>(chores.getChoreNo(choreNo));
     StartCurrentTaskOfSet();
     StartedAChoreSet.Raise();
+}
+
+bool GameManager::ContinueSavedSet() {
+    ChoreManager& chores = *ChoreManager::Instance();
+    savedSet_ = chores.Outing.empty() ? SavedChoreSet::Load(chores.ChoreOrder) : std::nullopt;
+    if (!savedSet_) return false;
+    chores.ContinueSetOfChore(savedSet_->kinds, savedSet_->done());
+    choreNo = savedSet_->done();
+    choreMoney = savedSet_->money();
+    eng::LogDebug("continuing the saved chore set at chore " + std::to_string(choreNo + 1));
+    return true;
+}
+
+void GameManager::KeepNewSet() {
+    ChoreManager& chores = *ChoreManager::Instance();
+    savedSet_.reset();
+    if (!chores.Outing.empty() || chores.setSize() == 0) return;
+    savedSet_.emplace();
+    for (int kind : chores.myChoreList) savedSet_->kinds.push_back(static_cast<CHORES_TASK>(kind));
+    savedSet_->Save();
+}
+
+void GameManager::ForgetSavedSet() {
+    if (!savedSet_) return;  // an outing or a hygiene task leaves a kept set alone
+    savedSet_.reset();
+    SavedChoreSet::Clear();
+}
+
+// The collection screen pays the set: the wallet and the end of the kept set in one frame.
+void GameManager::OnSetPaid(int coins) {
+    AddMoney(coins);
+    ForgetSavedSet();
 }
 
 // Shared by both entries once currTask is chosen: holder, chore, fade, character, HUD.
@@ -245,6 +288,7 @@ void GameManager::entergpThroughDebug() {
         hud->currChore = choreNo;
     }
     chores.CreateSetOfChoreForDebug(position);
+    KeepNewSet();
     Show(DialougeSys::Instance()->boyRoomView, false);
     currTask = debugChore;
     StartCurrentTaskOfSet();
@@ -454,6 +498,7 @@ void GameManager::CoinsCollected() {
 
 // The set's coins so far are not paid; the chores completed keep their levels.
 void GameManager::ExitChores() {
+    ForgetSavedSet();
     DisableSystemInput();
     DisableAllSystem();
     choreNo = 0;

@@ -4,10 +4,15 @@
 // third chore hands over to the XP screen, the collection screen and back home. It also owns
 // the set's bookkeeping (choreNo, currTask, choreMoney) and the loop's events.
 //
+// A set in play is kept in the store (SavedChoreSet) from its start until its coins are paid
+// or it is abandoned, so that Ready after a closed or killed app goes on with it: the next
+// chore not done, the coins earned so far carried to the payout. An outing is not kept.
+//
 // Every delay is a one-shot call that is not cancelled when the player leaves; the HUD's
 // completion guard makes each chore finish, and move on, once.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
+#include "game/chores/SavedChoreSet.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/settings/BuildLinks.h"
 
@@ -97,6 +103,13 @@ private:
     void EnableShowShine() { CanGenerateShine = true; }
     void After(float seconds, void (GameManager::*step)());
     void StartCurrentTaskOfSet();
+    // The set the store kept, when there is one that still fits: its bookkeeping back, and
+    // true. A set whose chores were all done goes straight to its payout.
+    bool ContinueSavedSet();
+    // Keeps the set just built, from its start, unless it is an outing.
+    void KeepNewSet();
+    void ForgetSavedSet();
+    void OnSetPaid(int coins);
     eng::Camera* camera() const;
     void ShowConfetti();
     // Confetti, then 2 s later the jump to the next chore armed by completion `jump`.
@@ -115,6 +128,7 @@ private:
     void RetryCurrentChore();
 
     eng::Ref<CoinsAndKeys> wallet_;
+    std::optional<SavedChoreSet> savedSet_;  // the set in play as kept in the store; none for an outing
     bool enteringSet_ = false;  // Ready was tapped; the set starts in kEnterSeconds
     bool setAwaitingHome_ = false;  // an XP screen is up; FinishChoreButton takes it home once
 };
