@@ -223,7 +223,8 @@ bool GameManager::ContinueSavedSet() {
     chores.ContinueSetOfChore(savedSet_->kinds, savedSet_->done());
     choreNo = savedSet_->done();
     choreMoney = savedSet_->money();
-    eng::LogDebug("continuing the saved chore set at chore " + std::to_string(choreNo + 1));
+    eng::LogDebug(savedSet_->finished() ? "paying the kept chore set's " + std::to_string(choreMoney) + " coins"
+                                        : "continuing the kept chore set at chore " + std::to_string(choreNo + 1));
     return true;
 }
 
