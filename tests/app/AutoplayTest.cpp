@@ -6,10 +6,13 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameRun.h"
 #include "engine/core/World.h"
 #include "engine/core/PrefsFile.h"
 #include "game/SavedKeys.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -50,4 +53,37 @@ TEST(Autoplay, PlaysThreeSetsThenTheNextLaunchCarriesOn) {
     EXPECT_EQ(status, 0) << second;
     EXPECT_NE(second.find("chore 1 done: WINDOWS_CLEANING"), std::string::npos) << second;  // the tenth kind
     std::filesystem::remove_all(data);
+}
+
+// A run stopped in the middle of a set: the next launch's bot plays only the set's chores not
+// done, and the payout counts the coins the first launch earned too.
+TEST(Autoplay, ASetCutShortGoesOnAtTheNextLaunch) {
+    if (!std::getenv("SCRUBBO_TEST_BIN")) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
+    TempDir dir;
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const auto report = [&](const char* name) {
+        return nlohmann::json::parse(ReadText((dir / name).string()), nullptr, false);
+    };
+    int status = -1;
+    const std::string first = RunGame("--headless --autoplay --seconds 20 --report " + (dir / "1.json").string() + data, status);
+    const nlohmann::json cut = report("1.json");
+    ASSERT_TRUE(cut.is_object()) << first;
+    ASSERT_EQ(cut["level"], 1) << first;  // one chore done when the run stopped
+    EXPECT_EQ(cut["chores"][0]["kind"], "EAR_HYGIENE");
+    EXPECT_EQ(cut["coins"], 0);
+
+    const std::string second = RunGame("--headless --autoplay --sets 1 --report " + (dir / "2.json").string() + data, status);
+    EXPECT_EQ(status, 0) << second;
+    const nlohmann::json rest = report("2.json");
+    ASSERT_TRUE(rest.is_object()) << second;
+    ASSERT_EQ(rest["chores"].size(), 2u) << second;
+    EXPECT_EQ(rest["chores"][0]["kind"], "NOSE_HYGIENE");
+    EXPECT_EQ(rest["chores"][1]["kind"], "TEETH_HYGIENE");
+    EXPECT_EQ(rest["sets"], 1);
+    EXPECT_EQ(rest["level"], 3);
+    const int earned = cut["chores"][0]["coins"].get<int>() + rest["chores"][0]["coins"].get<int>() +
+                       rest["chores"][1]["coins"].get<int>();
+    const int paid = rest["coins"].get<int>();  // the wallet held nothing before
+    ASSERT_GT(earned, 0);
+    EXPECT_TRUE(paid >= earned && paid % earned == 0) << "paid " << paid << " for " << earned << " earned (a video multiplies it)";
 }
