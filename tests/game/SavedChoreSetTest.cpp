@@ -140,10 +140,10 @@ TEST(SavedChoreSet, ASetKilledBeforeItsPayoutIsPaidByTheNextReadyOnce) {
     loop.Seconds(6.0f);
     collection.NoThanks();
     collection.NoThanks();
-    loop.Seconds(UI_CollectionScreen::kCollectSeconds + 0.1f);
+    loop.Seconds(UI_CollectionScreen::kCollectSeconds + 0.5f);  // and the mother's bubble has opened
     EXPECT_EQ(SavedKeys::Money.Get(), 3 * ChoreLoop::kMaximumReward);
     EXPECT_EQ(SavedKeys::CurrLevel.Get(), 3);
-    EXPECT_EQ(DialougeSys::Instance()->momAsksForSet, 1) << "back on the home dialogue";
+    EXPECT_EQ(loop.MomSays(), ChoreLoop::Text("mom_message_ready")) << "back on the home dialogue";
 
     loop.Enter();
     EXPECT_EQ(loop.gm->currTask, CHORES_TASK::CARPET_CLEANING);
