@@ -3,6 +3,9 @@
 // The kinds that are not played by rubbing what is seen, one case each.
 BotPlayFn BotPlayFor(CHORES_TASK kind) {
     switch (kind) {
+        case CHORES_TASK::SKATEBOARD_PAINT: return SprayWhatIsSeen;
+        case CHORES_TASK::BASEBALL_PAINT: return SprayWhatIsSeen;
+        case CHORES_TASK::YARDIGN_PAINT: return SprayWhatIsSeen;
         default:
             return RubWhatIsSeen;
     }

@@ -48,3 +48,6 @@ BotPlayFn BotPlayFor(CHORES_TASK kind);
 // chore and not a UI element; each round shifts the grid a little so a small tool's gaps get
 // their turn.
 std::vector<BotStroke> RubWhatIsSeen(const BotView& view);
+
+// Drags the spray gun so that its nozzle's aim sweeps the painted object (SprayPlay.cpp).
+std::vector<BotStroke> SprayWhatIsSeen(const BotView& view);

@@ -4,6 +4,7 @@
 
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
+#include "content/chores/SprayPaintChores.h"
 #include "content/chores/StandInChore.h"
 #include "engine/core/Resources.h"
 
@@ -32,9 +33,9 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::CAR_WASHING, BuildCarChore},
     {CHORES_TASK::SWIMMING_POOL, BuildStandInChore},
     {CHORES_TASK::BBQ_GRILL, BuildStandInChore},
-    {CHORES_TASK::SKATEBOARD_PAINT, BuildStandInChore},
-    {CHORES_TASK::BASEBALL_PAINT, BuildStandInChore},
-    {CHORES_TASK::YARDIGN_PAINT, BuildStandInChore},
+    {CHORES_TASK::SKATEBOARD_PAINT, BuildSkateboardChore},
+    {CHORES_TASK::BASEBALL_PAINT, BuildBaseballChore},
+    {CHORES_TASK::YARDIGN_PAINT, BuildYardsignChore},
     {CHORES_TASK::REFRIGERATOR_CLEAN, BuildStandInChore},
     {CHORES_TASK::PRINTER_CLEAN, BuildStandInChore},
     {CHORES_TASK::DESKTOP_CLEAN, BuildStandInChore},

@@ -29,6 +29,8 @@ constexpr LoopRecipe kRecipes[] = {
     {"toothBrush", {.color = White, .seed = 19, .bandHz = 4000, .q = 1.0f, .pulseHz = 5, .pulseDepth = 0.9f, .pulseSharp = 2}},
     {"cottonSwab", {.color = Pink, .seed = 20, .bandHz = 2500, .q = 0.7f, .pulseHz = 2, .pulseDepth = 0.5f}},
     {"bulbTwist", {.color = White, .seed = 21, .bandHz = 3000, .q = 8.0f, .pulseHz = 2, .pulseDepth = 0.8f, .pulseSharp = 1.5f}},
+    // The spray gun's hiss: a high band of white noise, steady; its level follows the stroke.
+    {"sprayHiss", {.color = White, .seed = 23, .bandHz = 5500, .q = 0.9f}},
     {"roofScrape", {.color = Brown, .seed = 22, .bandHz = 1500, .q = 2.0f, .pulseHz = 1.2f, .pulseDepth = 0.7f}},
 };
 }  // namespace
