@@ -64,7 +64,7 @@ void SetGunRange(SprayPaintSystem& chore, glm::vec2 xRange, glm::vec2 yRange) {
 void AddGun(SprayPaintSystem& chore, eng::SceneObject& view) {
     eng::Scene& scene = view.scene();
     auto& gun = scene.CreateObject("Gun", &view.transform());
-    gun.transform().SetLocalPosition({0.25f, -0.5f, kGunDepth});
+    gun.transform().SetLocalPosition({0.0f, -0.5f, kGunDepth});
     chore.gun = &gun.AddComponent<DragHandler>();
     const glm::vec4 red{0.86f, 0.22f, 0.18f, 1}, dark{0.2f, 0.2f, 0.24f, 1}, steel{0.75f, 0.77f, 0.8f, 1};
     AddSolid(gun, "Body", eng::Primitives::Box({0.12f, 0.13f, 0.36f}), red, {0, 0, 0});
@@ -128,9 +128,11 @@ Chore& AddSprayChore(eng::SceneObject& root, bool varnish) {
     return chore;
 }
 
-// A wall behind the object, so the set reads as a workshop (or a garden) and not a void.
+// A wall behind the object, so the set reads as a workshop (or a garden) and not a void. The
+// spray that misses the object splashes on the wall.
 void AddBackdrop(eng::SceneObject& view, glm::vec4 wall, glm::vec4 floor) {
-    AddSolid(view, "Wall", eng::Primitives::Box({8, 8, 0.1f}), wall, {0, 0, 2.0f});
+    auto& back = AddSolid(view, "Wall", eng::Primitives::Box({8, 8, 0.1f}), wall, {0, 0, 2.0f});
+    back.sceneObject().AddComponent<eng::MeshCollider>().SetMesh(back.mesh);
     AddSolid(view, "Floor", eng::Primitives::Box({8, 0.1f, 4}), floor, {0, -1.9f, 0});
 }
 
@@ -234,7 +236,7 @@ void BuildYardsignChore(eng::SceneObject& root) {
         AddSolid(sign, "Stake", eng::Primitives::Box({0.06f, 1.5f, 0.04f}), {0.55f, 0.4f, 0.25f, 1}, {x, -1.0f, 0.06f});
     AddPalette(chore, {{0.9f, 0.2f, 0.2f, 1}, {0.98f, 0.8f, 0.2f, 1}, {0.3f, 0.75f, 0.35f, 1}, {0.25f, 0.5f, 0.95f, 1},
                        {0.97f, 0.97f, 0.97f, 1}});
-    SetGunRange(chore, {-0.45f, 0.65f}, {-0.45f, 0.65f});
+    SetGunRange(chore, {-0.5f, 0.72f}, {-0.75f, 0.65f});
     chore.hand = {.spot = &AddHandSpot(view, {0.35f, -0.75f, kGunDepth}), .MinusLimit = -150.0f, .MaxLimit = 150.0f};
 }
 

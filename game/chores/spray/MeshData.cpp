@@ -49,10 +49,12 @@ bool MeshData::Spray(const glm::vec3& hitPoint, SprayMode mode, const glm::vec4&
     ForEachWithin(hitPoint, [&](uint32_t i) {
         if (mode == SprayMode::Varnish) {
             if (!vertexIndexToProcess[i]) return;  // retired: no longer tested
-            if (color[i].r >= kCoated) {
-                vertexIndexToProcess[i] = 0;
-                if (counts_[i]) --toProcess_;
+            if (color[i].r < kCoated) {
+                Paint(i, glm::vec4(kFirstCoat, color[i].a));
+                return;
             }
+            vertexIndexToProcess[i] = 0;
+            if (counts_[i]) --toProcess_;
             Paint(i, glm::vec4(1.0f, 1.0f, 1.0f, color[i].a));
         } else {
             Paint(i, targetColor);

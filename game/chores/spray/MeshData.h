@@ -20,6 +20,9 @@ enum class SprayMode { Varnish, Colour };
 struct MeshData {
     static constexpr float kSprayRadius = 0.17f;  // world units around the spray point
     static constexpr float kCoated = 0.8f;        // a varnish pass retires a vertex this light
+    // A first coat of varnish is this pale honey (light enough to be retired by the next
+    // pass), the second white: the player sees which parts still want a coat.
+    static constexpr glm::vec3 kFirstCoat{0.93f, 0.84f, 0.66f};
 
     eng::Ref<eng::SceneObject> transform;  // the painted object: its transform places the vertices
     eng::MeshPtr mesh;

@@ -65,6 +65,7 @@ void SprayPaintSystem::Dowhite() {
 void SprayPaintSystem::Init() {
     isVarnishDone = false;
     ChangeVarnishColor({1.0f, 0.0f, 0.0f, 1.0f});
+    if (isdefaulrTexture) ShowSprayLook(kVarnishLook);
     InitializeMeshData();
     loopRun = true;
     StartSprayRoutine();
@@ -103,6 +104,10 @@ void SprayPaintSystem::BtnChangeColor(int id) {
 
 void SprayPaintSystem::ChangeVarnishColor(const glm::vec4& color) {
     targetColor = color;
+    ShowSprayLook(color);
+}
+
+void SprayPaintSystem::ShowSprayLook(const glm::vec4& color) {
     if (sprayParticle) sprayParticle->startColor = color;
     if (sprayParticleWhenCollide) sprayParticleWhenCollide->startColor = color;
     if (Spraysphere)

@@ -45,6 +45,8 @@ public:
     static constexpr float kHissSwing = 0.35f;
     static constexpr float kFastGun = 3.0f;
     static constexpr float kHissFollow = 8.0f;  // how quickly the hiss follows the gun, per second
+    // Clear varnish shows in the cup and the spray as a pale honey, not as the red of paint.
+    static constexpr glm::vec4 kVarnishLook{1.0f, 0.9f, 0.62f, 1.0f};
 
     eng::Ref<eng::SceneObject> Game;  // the chore's visible set
     std::vector<eng::Ref<eng::SceneObject>> meshList;  // each with a MeshRenderer and an addColor2
@@ -127,6 +129,7 @@ private:
     void StopSpraying();
     void FollowStrokeWithHiss();
     void ShowPalette(bool on);
+    void ShowSprayLook(const glm::vec4& color);  // the cup and the spray particles
     eng::Camera* camera() const { return myCam ? myCam.Get() : eng::Camera::main(); }
 
     Rules rules_;
