@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/chores/DraggedToolChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
+#include "content/chores/ShoePolishChore.h"
 #include "content/chores/SprayPaintChores.h"
 #include "content/chores/StandInChore.h"
 #include "engine/core/Resources.h"
@@ -13,11 +15,11 @@ namespace {
 
 // In value order. A kind whose own mini-game is not built yet plays the stand-in panel.
 constexpr ChoreTemplate kTemplates[] = {
-    {CHORES_TASK::DISH_WASHING, BuildStandInChore},
-    {CHORES_TASK::CARPET_CLEANING, BuildStandInChore},
-    {CHORES_TASK::IRONING, BuildStandInChore},
-    {CHORES_TASK::SHOE_POLISH, BuildStandInChore},
-    {CHORES_TASK::WINDOWS_CLEANING, BuildStandInChore},
+    {CHORES_TASK::DISH_WASHING, BuildDishChore},
+    {CHORES_TASK::CARPET_CLEANING, BuildCarpetChore},
+    {CHORES_TASK::IRONING, BuildIroningChore},
+    {CHORES_TASK::SHOE_POLISH, BuildShoeChore},
+    {CHORES_TASK::WINDOWS_CLEANING, BuildWindowChore},
     {CHORES_TASK::WASHROOM_CLEANING, BuildStandInChore},
     {CHORES_TASK::STOVE_CLEANING, BuildStandInChore},
     {CHORES_TASK::FLOOR_CLEANING, BuildStandInChore},

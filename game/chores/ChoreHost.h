@@ -5,8 +5,14 @@
 // tool is chosen) is handed down by its holder when it creates the chore.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Event.h"
 #include "game/utility/MakeSingleton.h"
+
+namespace eng {
+class Transform;
+}  // namespace eng
 
 class ChoreHost : public MakeSingleton<ChoreHost> {
 public:
@@ -17,4 +23,6 @@ public:
     eng::Event<int, bool> setChoreStatus;  // a set marker, done or not
     // For the key hunt: InteractableObject.IsKeyFoundForThisLevel = false.
     eng::Event<> ClearKeyFoundForThisLevel;
+    // GameManager.GenerateShinesBrush: a sparkle at a point, under a parent, at a scale.
+    eng::Event<glm::vec3, eng::Transform*, float> GenerateShinesBrush;
 };

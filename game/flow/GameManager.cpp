@@ -8,6 +8,7 @@
 #include "game/cameras/camEffect.h"
 #include "game/chores/ChoreHost.h"
 #include "game/chores/ChoreManager.h"
+#include "game/chores/shoe/ShoePolishSystem.h"
 #include "game/fail/FailManager.h"
 #include "game/flow/LevelAnalytics.h"
 #include "game/localisation/LocalizationManager.h"
@@ -84,6 +85,7 @@ void GameManager::ListenToChores() {
     host.setChoreStatus.Add([](int slot, bool done) {
         if (UI_Gameplay* hud = Hud()) hud->setChoreStatus(slot, done);
     }, this);
+    On(host.GenerateShinesBrush, &GameManager::GenerateShinesBrush);
 }
 
 void GameManager::ListenToScreens() {
@@ -412,6 +414,10 @@ void GameManager::confettiX(bool /*choresDone*/) {
 
 void GameManager::ConfettiThenJump(int jump) {
     ShowConfetti();
+    // The polished pair is shown all clean with its confetti.
+    if (currTask == CHORES_TASK::SHOE_POLISH)
+        if (ChoreParentAbstract* holder = CurrentChoreParent.Get())
+            if (auto* shoes = dynamic_cast<ShoePolishSystem*>(holder->MyChore.Get())) shoes->SetCleanBoth();
     VelvaneLib::EProz::INSTANCE()->WaitAndCall(kConfettiToNextSeconds, [jump] {
         if (UI_Gameplay* h = Hud()) h->JumpAfterCompletion(jump);
     });
