@@ -6,6 +6,10 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::SKATEBOARD_PAINT: return SprayWhatIsSeen;
         case CHORES_TASK::BASEBALL_PAINT: return SprayWhatIsSeen;
         case CHORES_TASK::YARDIGN_PAINT: return SprayWhatIsSeen;
+        case CHORES_TASK::CARPET_CLEANING: return DragToolOverSurface;
+        case CHORES_TASK::WINDOWS_CLEANING: return DragToolOverSurface;
+        case CHORES_TASK::IRONING: return DragToolOverSurface;
+        case CHORES_TASK::DISH_WASHING: return SteerDishUnderStream;
         default:
             return RubWhatIsSeen;
     }
