@@ -25,7 +25,8 @@ glm::vec2 IroningSystem::FromCentre(glm::vec2 pointer) const {
 
 float IroningSystem::IronAngle() const {
     if (!tr_IronParent) return 0.0f;
-    return eng::Transform::QuatToEuler(tr_IronParent->transform().localRotation()).z;
+    const float z = eng::Transform::QuatToEuler(tr_IronParent->transform().localRotation()).z;
+    return z > 180.0f ? z - 360.0f : z;
 }
 
 void IroningSystem::OnPress(glm::vec2 pointer) {

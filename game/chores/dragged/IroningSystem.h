@@ -33,7 +33,7 @@ public:
     void EndGame() override;
     void CleanAll() override {}  // the iron leaves the cloth as pressed
 
-    // The iron's turn about the view axis, degrees.
+    // The iron's turn about the view axis, degrees from -180 to 180.
     float IronAngle() const;
 
 protected:
