@@ -58,7 +58,18 @@ eng::MeshRenderer& Carpet(eng::SceneObject& copy) {
     constexpr std::array<glm::vec4, 3> kWool{{{0.75f, 0.2f, 0.25f, 1}, {0.2f, 0.45f, 0.7f, 1}, {0.3f, 0.6f, 0.35f, 1}}};
     constexpr glm::vec4 kDust{0.42f, 0.38f, 0.33f, 1};
     auto& obj = copy.scene().CreateObject("Carpet", &copy.transform());
-    return AddPaintedModel(obj, eng::Primitives::Plane(kCarpetSize, 36, 48), kDust, kWool[Look]);
+    obj.transform().SetLocalPosition({0, 0.01f, 0});
+    eng::MeshRenderer& painted = AddPaintedModel(obj, eng::Primitives::Plane(kCarpetSize, 36, 48), kDust, kWool[Look]);
+    // A woven border round the pile and tassels along both short ends.
+    const glm::vec4 border = kWool[Look] * glm::vec4(0.55f, 0.55f, 0.55f, 1);
+    AddSolid(copy, "Border", eng::Primitives::Plane(kCarpetSize + glm::vec2(0.3f)), border, {0, 0.0f, 0});
+    for (float end : {-1.0f, 1.0f})
+        for (int i = 0; i < 14; ++i) {
+            const float x = -0.5f * kCarpetSize.x + (static_cast<float>(i) + 0.5f) * kCarpetSize.x / 14.0f;
+            AddSolid(copy, "Tassel", eng::Primitives::Box({0.05f, 0.02f, 0.22f}), {0.93f, 0.88f, 0.75f, 1},
+                     {x, 0.005f, end * (0.5f * kCarpetSize.y + 0.26f)});
+        }
+    return painted;
 }
 
 void CleanerLook(eng::SceneObject& obj, glm::vec4 color) {
@@ -177,8 +188,8 @@ void BuildCarpetChore(eng::SceneObject& root) {
     // The cleaner starts at the near edge; its brush volume reaches through the carpet.
     chore->spr = &AddBrushVolume(view, {0, 0.12f, -1.7f}, {0.72f, 0.5f, 0.34f});
     AddToolLooks(*chore, chore->spr->sceneObject(), CleanerLook);
-    chore->hand = {.spot = &AddHandSpot(view, {0, 0.1f, -1.2f}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, 5.6f, -4.3f}, {0, 0, 0.15f});
+    chore->hand = {.spot = &AddHandSpot(view, {0, 0.12f, -1.7f}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
+    chore->camSpot = &AddCamSpot(choreObj, {0, 5.8f, -4.6f}, {0, 0, 0.1f});
     chore->camFOV = 52.0f;
     chore->MyCamAndLightProperties.dirEuler = {55, -20, 0};
 }
@@ -192,8 +203,8 @@ void BuildWindowChore(eng::SceneObject& root) {
     chore->AllCarpets = {Window<0>, Window<1>};
     chore->spr = &AddBrushVolume(view, {0, -1.0f, -0.15f}, {0.8f, 0.3f, 0.6f});
     AddToolLooks(*chore, chore->spr->sceneObject(), WiperLook);
-    chore->hand = {.spot = &AddHandSpot(view, {0, -0.6f, 0}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, 0.1f, -5.4f}, {0, 0.1f, 0});
+    chore->hand = {.spot = &AddHandSpot(view, {0, -1.0f, -0.15f}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
+    chore->camSpot = &AddCamSpot(choreObj, {0, 0.2f, -6.0f}, {0, 0.2f, 0});
     chore->camFOV = 50.0f;
     chore->MyCamAndLightProperties.dirEuler = {30, 15, 0};
 }
@@ -223,8 +234,8 @@ void BuildIroningChore(eng::SceneObject& root) {
     steam.startColor = {{1, 1, 1, 0.6f}, {0.9f, 0.95f, 1.0f, 0.5f}};
     steam.gravityModifier = -0.05f;
     chore->steam = &steam;
-    chore->hand = {.spot = &AddHandSpot(view, {0, -0.5f, 0}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, -0.2f, -5.6f}, {0, 0.15f, 0});
+    chore->hand = {.spot = &AddHandSpot(view, {0, -1.2f, -0.2f}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
+    chore->camSpot = &AddCamSpot(choreObj, {0, -0.3f, -6.6f}, {0, 0.3f, 0});
     chore->camFOV = 50.0f;
     chore->MyCamAndLightProperties.dirEuler = {20, 10, 0};
 }
@@ -253,7 +264,7 @@ void BuildDishChore(eng::SceneObject& root) {
     chore->levelParent = &levelParent;
     chore->dishTemplates = {Dish<0>, Dish<1>, Dish<2>};
     chore->hand = {.spot = &AddHandSpot(view, {0.5f, kDishY, -0.4f}), .MinusLimit = -160.0f, .MaxLimit = 160.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, 4.6f, -3.4f}, {0, 0.5f, 0.2f});
+    chore->camSpot = &AddCamSpot(choreObj, {0, 5.2f, -3.2f}, {0, 0.5f, 0.45f});
     chore->camFOV = 50.0f;
     chore->MyCamAndLightProperties.dirEuler = {55, -25, 0};
 }

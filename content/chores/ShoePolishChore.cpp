@@ -30,8 +30,9 @@ eng::MeshPtr ShoeUpper() {
     for (glm::vec3& p : mesh->positions) {
         const float along = p.z * 2.0f;  // -1 heel to 1 toe
         // The toe is low and the heel high, as a shoe's upper is.
-        const float height = along > 0.0f ? 1.0f - 0.55f * along : 1.0f + 0.15f * along;
-        p = {p.x * kShoeSize.x, p.y * kShoeSize.y * height, p.z * kShoeSize.z};
+        const float height = along > 0.0f ? 1.0f - 0.7f * along : 1.0f + 0.15f * along;
+        const float width = along > 0.0f ? 1.0f - 0.3f * along * along : 1.0f;
+        p = {p.x * kShoeSize.x * width, p.y * kShoeSize.y * height, p.z * kShoeSize.z};
     }
     mesh->normals.clear();  // recomputed from the stretched triangles
     mesh->CompleteStreams();
@@ -39,16 +40,24 @@ eng::MeshPtr ShoeUpper() {
     return mesh;
 }
 
-constexpr std::array<glm::vec4, 3> kLeather{{{0.35f, 0.18f, 0.08f, 1}, {0.08f, 0.08f, 0.09f, 1}, {0.55f, 0.1f, 0.12f, 1}}};
+constexpr std::array<glm::vec4, 3> kLeather{{{0.45f, 0.22f, 0.08f, 1}, {0.7f, 0.45f, 0.2f, 1}, {0.5f, 0.1f, 0.12f, 1}}};
 
 template <int Look>
 eng::MeshRenderer& Shoe(eng::SceneObject& copy) {
     auto& turn = copy.AddComponent<rotate>();
     turn.rotSpeed = Look % 2 == 0 ? 18.0f : -18.0f;
-    AddSolid(copy, "Sole", eng::Primitives::Box({kShoeSize.x + 0.06f, 0.06f, kShoeSize.z + 0.06f}),
-             {0.9f, 0.88f, 0.82f, 1}, {0, -0.03f, 0});
+    constexpr glm::vec4 kSole{0.9f, 0.88f, 0.82f, 1};
+    AddSolid(copy, "Sole", eng::Primitives::Box({kShoeSize.x + 0.06f, 0.06f, kShoeSize.z + 0.06f}), kSole, {0, -0.03f, 0});
+    AddSolid(copy, "Heel", eng::Primitives::Box({kShoeSize.x, 0.1f, 0.3f}), kSole * glm::vec4(0.8f, 0.8f, 0.8f, 1),
+             {0, -0.11f, -0.45f * kShoeSize.z});
+    // The laces across the instep, standing just off the leather.
+    for (int i = 0; i < 3; ++i)
+        AddSolid(copy, "Lace", eng::Primitives::Box({0.2f, 0.015f, 0.025f}), {0.95f, 0.95f, 0.92f, 1},
+                 {0, 0.95f * kShoeSize.y * (1.0f - 0.15f * static_cast<float>(i)), 0.1f + 0.1f * static_cast<float>(i)},
+                 {-18.0f - 8.0f * static_cast<float>(i), 0, 0});
     auto& upper = copy.scene().CreateObject("Upper", &copy.transform());
-    const glm::vec4 dull = kLeather[Look] * glm::vec4(0.55f, 0.55f, 0.55f, 1) + glm::vec4(0.18f, 0.17f, 0.15f, 0);
+    // Dusty and matt before the polish: greyed and pale.
+    const glm::vec4 dull = kLeather[Look] * glm::vec4(0.45f, 0.45f, 0.45f, 1) + glm::vec4(0.3f, 0.29f, 0.27f, 0);
     return AddPaintedModel(upper, ShoeUpper(), dull, kLeather[Look]);
 }
 
@@ -101,7 +110,7 @@ void BuildShoeChore(eng::SceneObject& root) {
 
     chore.brush = &AddBrushVolume(view, chore.idlePos, glm::vec3(0.3f));
     chore.hand = {.spot = &AddHandSpot(view, {0, 0.35f, 0}), .MinusLimit = -150.0f, .MaxLimit = 150.0f};
-    chore.camSpot = &AddCamSpot(choreObj, {0, 2.3f, -2.5f}, {0, 0.15f, 0.1f});
+    chore.camSpot = &AddCamSpot(choreObj, {0, 2.9f, -3.1f}, {0, 0.1f, 0.1f});
     chore.camFOV = 42.0f;
     chore.MyCamAndLightProperties.dirEuler = {50, -30, 0};
 }

@@ -14,6 +14,7 @@
 #include "game/chores/dragged/DishWashSystem.h"
 #include "game/chores/dragged/IroningSystem.h"
 #include "game/chores/dragged/windowSys2.h"
+#include "game/sound/StrokeVolume.h"
 
 namespace {
 
@@ -175,6 +176,26 @@ TEST(DraggedToolChores, TheToolNeverLeavesItsBoxWhateverTheFingerDoes) {
             EXPECT_GE(b, (kind.flat ? box.min.z : box.min.y) - 1e-4f);
             EXPECT_LE(b, (kind.flat ? box.max.z : box.max.y) + 1e-4f);
         }
+    }
+}
+
+// The dragging loop follows the tool: quiet while it is held still, full at its top speed,
+// faded once the finger lifts.
+TEST(DraggedToolChores, TheLoopFollowsTheToolsSpeed) {
+    for (const ToolKind& kind : kTools) {
+        SCOPED_TRACE(kind.name);
+        ToolPlay p(kind);
+        p.Start();
+        p.Press();
+        p.Seconds(0.5f);
+        EXPECT_NEAR(p.w.loop().volume(), kStillStrokeShare * DragPaintChore::kLoopVolume, 0.02f);
+        const eng::Bounds box = p.chore.boundry;
+        p.MoveTo(p.OnPlane(box.max.x, kind.flat ? box.max.z : box.max.y));
+        p.Seconds(0.4f);
+        EXPECT_GT(p.w.loop().volume(), 0.9f * DragPaintChore::kLoopVolume);  // each frame's fade is still closing in
+        p.Lift();
+        p.Seconds(0.4f);
+        EXPECT_LT(p.w.loop().volume(), 0.05f);
     }
 }
 

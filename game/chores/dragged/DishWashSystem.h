@@ -48,4 +48,5 @@ protected:
     void OnPress(glm::vec2 pointer) override;
     void WhileDragging(glm::vec2 pointer) override;
     void OnRelease() override;
+    glm::vec3 DraggedPosition() const override { return handle ? handle->transform().position() : glm::vec3(0.0f); }
 };

@@ -8,6 +8,7 @@
 #include "game/cameras/CamSpot.h"
 #include "game/cameras/camEffect.h"
 #include "game/sound/SoundManager.h"
+#include "game/sound/StrokeVolume.h"
 
 void DragPaintChore::OnEnable() {
     if (!cam) cam = eng::Camera::main();
@@ -63,7 +64,13 @@ void DragPaintChore::Update() {
         OnPress(in.pointerPosition());
         SoundManager::Instance()->playSound(style_.loopClip, true, kLoopVolume);
     }
-    if (drag && in.pointerHeld()) WhileDragging(in.pointerPosition());
+    if (drag && in.pointerHeld()) {
+        const glm::vec3 before = DraggedPosition();
+        WhileDragging(in.pointerPosition());
+        const float dt = world().time.deltaTime;
+        const float speed = dt > 0.0f ? glm::distance(DraggedPosition(), before) / dt : 0.0f;
+        SoundManager::Instance()->playSound(style_.loopClip, true, StrokeVolume(speed, style_.loudAt, kLoopVolume));
+    }
     if (drag && !in.pointerHeld()) {
         drag = false;
         SoundManager::Instance()->playSound(style_.loopClip, false, kLoopVolume);

@@ -55,6 +55,7 @@ protected:
         DirtRule rule;
         int loopClip = 1;          // the loop channel slot of the dragging sound
         const char* choreClass;    // for the upgraded-tool key
+        float loudAt = 3.0f;       // units a second at which the loop plays at its full volume
     };
     explicit DragPaintChore(const Style& style) : style_(style), painter_(style.rule, {}) {}
 
@@ -69,6 +70,8 @@ protected:
     // paints; release ends it.
     virtual void OnPress(glm::vec2 /*pointer*/) {}
     virtual void WhileDragging(glm::vec2 pointer) = 0;
+    // Where what the finger drags is now: the loop follows its speed.
+    virtual glm::vec3 DraggedPosition() const = 0;
     virtual void OnRelease() {}
     virtual void WhileNotDragging() {}
     // When the chore is hidden: put what moved back.

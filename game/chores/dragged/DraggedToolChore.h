@@ -32,7 +32,7 @@ protected:
         bool keepToolInside = false;  // the box shrinks by the tool's half width along x
         bool sparkle = true;          // sparkles where the tool is while dragging
     };
-    DraggedToolChore(const Style& style, const Motion& motion) : DragPaintChore(style), motion_(motion) {}
+    DraggedToolChore(Style style, const Motion& motion) : DragPaintChore(Loud(style, motion)), motion_(motion) {}
 
     const std::vector<SurfaceTemplate>& templates() const override { return layouts; }
     eng::SceneObject* copyParent() const override { return levelP.Get(); }
@@ -40,6 +40,7 @@ protected:
     void OnPress(glm::vec2 pointer) override;
     void WhileDragging(glm::vec2 pointer) override;
     void ResetPose() override;
+    glm::vec3 DraggedPosition() const override { return quad ? quad->transform().position() : glm::vec3(0.0f); }
 
     // The surface renderer the box is taken from (the window: its pane).
     virtual eng::MeshRenderer* boxSurface(eng::MeshRenderer* painted) const { return painted; }
@@ -49,6 +50,11 @@ protected:
     glm::vec3 Target(const glm::vec3& fingerPoint) const;
 
 private:
+    static Style Loud(Style style, const Motion& motion) {
+        style.loudAt = motion.speed;  // a tool at its top speed sounds at full volume
+        return style;
+    }
+
     Motion motion_;
     bool poseTaken_ = false;
 };

@@ -16,6 +16,7 @@
 #include "game/haptics/HapticTouchManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/sound/StrokeVolume.h"
 
 namespace {
 
@@ -87,7 +88,12 @@ void ShoePolishSystem::OnPass(const PaintPass&, const eng::RaycastHit& hit) {
                                                      view ? &view->transform() : nullptr, 1.0f);
     // The left shoe has had its pass; now the right.
     right_.PaintVerts({.model = ShoeR.Get(), .detect = brush.Get()});
-    SoundManager::Instance()->playSound(kLoopClip, true, kLoopVolume);
+    // The brushing follows the brush's speed over the leather.
+    const glm::vec3 at = brushHandle ? brushHandle->transform().position() : hit.point;
+    const float dt = world().time.deltaTime;
+    const float speed = dt > 0.0f ? glm::distance(at, lastBrushAt_) / dt : 0.0f;
+    lastBrushAt_ = at;
+    SoundManager::Instance()->playSound(kLoopClip, true, StrokeVolume(speed, kLoudAt, kLoopVolume));
 }
 
 void ShoePolishSystem::WhileIdle() {

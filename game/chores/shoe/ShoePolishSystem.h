@@ -25,6 +25,7 @@ class ShoePolishSystem : public ChoreAbstractClass, protected FingerPaintHooks {
 public:
     static constexpr int kLoopClip = 3;
     static constexpr float kLoopVolume = 0.5f;
+    static constexpr float kLoudAt = 3.0f;           // brush speed, units a second, of the full loop
     static constexpr float kSmooth = 25.0f;          // follow: clamp(frame time × 25, 0, 1) of the gap
     static constexpr float kRayLift = 0.025f;        // of the screen height above the finger
     static constexpr float kHandleLift = 0.1f;       // off the shoe along its normal
@@ -94,4 +95,5 @@ private:
 
     FingerPainter left_, right_;
     eng::Ref<eng::SceneObject> copyL_, copyR_;
+    glm::vec3 lastBrushAt_{0.0f};
 };
