@@ -49,6 +49,22 @@ void AddToolLooks(ChoreAbstractClass& chore, eng::SceneObject& tool, void (*look
     chore.myUpgradedItem = &golden;
 }
 
+// The surfaces' parent, and the tool at `toolAt` carrying its brush volume; the hand starts
+// on the tool.
+eng::SceneObject& RigTool(DraggedToolChore& chore, eng::SceneObject& view, const char* surfaces, glm::vec3 toolAt,
+                          glm::vec3 brushSize) {
+    chore.levelP = &view.scene().CreateObject(surfaces, &view.transform());
+    chore.spr = &AddBrushVolume(view, toolAt, brushSize);
+    chore.hand = {.spot = &AddHandSpot(view, toolAt), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
+    return chore.spr->sceneObject();
+}
+
+void AimCamera(DragPaintChore& chore, eng::SceneObject& choreObj, glm::vec3 at, glm::vec3 target, glm::vec3 light) {
+    chore.camSpot = &AddCamSpot(choreObj, at, target);
+    chore.camFOV = 50.0f;
+    chore.MyCamAndLightProperties.dirEuler = light;
+}
+
 // ---- Carpet -------------------------------------------------------------------------------
 
 constexpr glm::vec2 kCarpetSize{3.0f, 4.0f};
@@ -182,31 +198,19 @@ void BuildCarpetChore(eng::SceneObject& root) {
     CarpetSystem* chore = nullptr;
     auto [choreObj, view] = MakeChore(root, chore);
     AddSolid(view, "Floor", eng::Primitives::Plane({7, 7}), {0.72f, 0.55f, 0.36f, 1}, {0, -0.01f, 0});
-    auto& levelP = root.scene().CreateObject("Carpets", &view.transform());
-    chore->levelP = &levelP;
     chore->AllCarpets = {Carpet<0>, Carpet<1>, Carpet<2>};
     // The cleaner starts at the near edge; its brush volume reaches through the carpet.
-    chore->spr = &AddBrushVolume(view, {0, 0.12f, -1.7f}, {0.72f, 0.5f, 0.34f});
-    AddToolLooks(*chore, chore->spr->sceneObject(), CleanerLook);
-    chore->hand = {.spot = &AddHandSpot(view, {0, 0.12f, -1.7f}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, 5.8f, -4.6f}, {0, 0, 0.1f});
-    chore->camFOV = 52.0f;
-    chore->MyCamAndLightProperties.dirEuler = {55, -20, 0};
+    AddToolLooks(*chore, RigTool(*chore, view, "Carpets", {0, 0.12f, -1.7f}, {0.72f, 0.5f, 0.34f}), CleanerLook);
+    AimCamera(*chore, choreObj, {0, 5.8f, -4.6f}, {0, 0, 0.1f}, {55, -20, 0});
 }
 
 void BuildWindowChore(eng::SceneObject& root) {
     windowSys2* chore = nullptr;
     auto [choreObj, view] = MakeChore(root, chore);
     AddSolid(view, "Wall", eng::Primitives::Box({6, 6, 0.2f}), {0.93f, 0.88f, 0.75f, 1}, {0, 0, 0.25f});
-    auto& levelP = root.scene().CreateObject("Windows", &view.transform());
-    chore->levelP = &levelP;
     chore->AllCarpets = {Window<0>, Window<1>};
-    chore->spr = &AddBrushVolume(view, {0, -1.0f, -0.15f}, {0.8f, 0.3f, 0.6f});
-    AddToolLooks(*chore, chore->spr->sceneObject(), WiperLook);
-    chore->hand = {.spot = &AddHandSpot(view, {0, -1.0f, -0.15f}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, 0.2f, -6.0f}, {0, 0.2f, 0});
-    chore->camFOV = 50.0f;
-    chore->MyCamAndLightProperties.dirEuler = {30, 15, 0};
+    AddToolLooks(*chore, RigTool(*chore, view, "Windows", {0, -1.0f, -0.15f}, {0.8f, 0.3f, 0.6f}), WiperLook);
+    AimCamera(*chore, choreObj, {0, 0.2f, -6.0f}, {0, 0.2f, 0}, {30, 15, 0});
 }
 
 void BuildIroningChore(eng::SceneObject& root) {
@@ -216,11 +220,9 @@ void BuildIroningChore(eng::SceneObject& root) {
     AddSolid(view, "Board", eng::Primitives::Box({2.7f, 3.8f, 0.12f}), {0.35f, 0.5f, 0.75f, 1}, {0, 0, 0.08f});
     AddSolid(view, "BoardTip", eng::Primitives::Cylinder(1.35f, 0.12f, 32), {0.35f, 0.5f, 0.75f, 1}, {0, 1.9f, 0.08f},
              {90, 0, 0});
-    auto& levelP = scene.CreateObject("Cloths", &view.transform());
-    chore->levelP = &levelP;
     chore->Allcloths = {Cloth<0>, Cloth<1>, Cloth<2>};
-    chore->spr = &AddBrushVolume(view, {0, -1.2f, -0.2f}, {0.5f, 0.7f, 0.6f});
-    auto& turn = scene.CreateObject("IronParent", &chore->spr->sceneObject().transform());
+    eng::SceneObject& iron = RigTool(*chore, view, "Cloths", {0, -1.2f, -0.2f}, {0.5f, 0.7f, 0.6f});
+    auto& turn = scene.CreateObject("IronParent", &iron.transform());
     chore->tr_IronParent = &turn;
     AddToolLooks(*chore, turn, IronLook);
     auto& steam = turn.AddComponent<eng::ParticleSystem>();
@@ -234,10 +236,7 @@ void BuildIroningChore(eng::SceneObject& root) {
     steam.startColor = {{1, 1, 1, 0.6f}, {0.9f, 0.95f, 1.0f, 0.5f}};
     steam.gravityModifier = -0.05f;
     chore->steam = &steam;
-    chore->hand = {.spot = &AddHandSpot(view, {0, -1.2f, -0.2f}), .MinusLimit = -180.0f, .MaxLimit = 180.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, -0.3f, -6.6f}, {0, 0.3f, 0});
-    chore->camFOV = 50.0f;
-    chore->MyCamAndLightProperties.dirEuler = {20, 10, 0};
+    AimCamera(*chore, choreObj, {0, -0.3f, -6.6f}, {0, 0.3f, 0}, {20, 10, 0});
 }
 
 void BuildDishChore(eng::SceneObject& root) {
@@ -264,9 +263,7 @@ void BuildDishChore(eng::SceneObject& root) {
     chore->levelParent = &levelParent;
     chore->dishTemplates = {Dish<0>, Dish<1>, Dish<2>};
     chore->hand = {.spot = &AddHandSpot(view, {0.5f, kDishY, -0.4f}), .MinusLimit = -160.0f, .MaxLimit = 160.0f};
-    chore->camSpot = &AddCamSpot(choreObj, {0, 5.2f, -3.2f}, {0, 0.5f, 0.45f});
-    chore->camFOV = 50.0f;
-    chore->MyCamAndLightProperties.dirEuler = {55, -25, 0};
+    AimCamera(*chore, choreObj, {0, 5.2f, -3.2f}, {0, 0.5f, 0.45f}, {55, -25, 0});
 }
 
 }  // namespace content

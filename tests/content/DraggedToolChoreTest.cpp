@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "PaintChoreTestWorld.h"
 #include "content/chores/DraggedToolChores.h"
+#include "content/chores/ShoePolishChore.h"
+#include "content/home/HomePanelView.h"
+#include "engine/ui/RectTransform.h"
+#include "game/SavedKeys.h"
+#include "game/home/HomeSceneRefs.h"
 #include "game/chores/dragged/CarpetSystem.h"
 #include "game/chores/dragged/DishWashSystem.h"
 #include "game/chores/dragged/IroningSystem.h"
@@ -324,6 +330,56 @@ TEST(DraggedToolRules, PassesFromBlackToWhite) {
     // The carpet counts a vertex only above 0.999, and rounds 99.9 % up to all of it.
     EXPECT_EQ(DirtRules::Carpet.cleanAbove, 0.999f);
     EXPECT_EQ(DirtProgress(9995, 10000, DirtRules::Carpet.fullAbove), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// On a first play of each kind the looping hand shows over what the finger takes (the tool,
+// the dish, the first shoe); the first touch teaches the kind and the end takes the hand away.
+TEST(DraggedToolHands, AFirstPlayShowsTheHandOverWhatTheFingerTakesUntilTheFirstTouch) {
+    struct Case {
+        const char* name;
+        void (*build)(eng::SceneObject&);
+        CHORES_TASK task;
+    };
+    const Case cases[] = {
+        {"carpet", content::BuildCarpetChore, CHORES_TASK::CARPET_CLEANING},
+        {"window", content::BuildWindowChore, CHORES_TASK::WINDOWS_CLEANING},
+        {"iron", content::BuildIroningChore, CHORES_TASK::IRONING},
+        {"dish", content::BuildDishChore, CHORES_TASK::DISH_WASHING},
+        {"shoes", content::BuildShoeChore, CHORES_TASK::SHOE_POLISH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintChoreTestWorld w;
+        eng::SceneObject& hand = *home::BuildHomeCanvas(w.t.scene()).handHint;
+        w.t.Make("Home").AddComponent<HomeSceneRefs>().g_HandsLoopTutorialGamePlay = &hand;
+        ChoreAbstractClass& chore = w.Place<ChoreAbstractClass>(c.build, kPlace);
+        chore.PlayedTask = c.task;
+        chore.StartGame();
+        w.t.Frame();
+        ASSERT_TRUE(hand.activeInHierarchy());
+        // The fingertip starts over the model the finger works.
+        std::array<glm::vec2, 4> corners;
+        const auto& rect = *hand.GetComponent<eng::RectTransform>();
+        rect.GetScreenCorners(corners);
+        const glm::vec2 tip = corners[0] + (corners[2] - corners[0]) * rect.pivot;
+        eng::RaycastHit hit;
+        ASSERT_TRUE(eng::Physics::Raycast(w.cam->ScreenPointToRay(tip), eng::Physics::kMaxRayDistance,
+                                          eng::Physics::kAllLayers, &hit));
+        EXPECT_TRUE(hit.sceneObject->transform().IsChildOf(chore.sceneObject().transform()));
+
+        w.t.world.input.InjectPointerDown(tip);
+        w.t.Frame();
+        EXPECT_FALSE(hand.activeInHierarchy());
+        EXPECT_TRUE(SavedKeys::IsTutorialComplete(c.task).Get());
+        w.t.world.input.InjectPointerUp(tip);
+        chore.EndGame();
+        w.t.Frame();
+        EXPECT_FALSE(hand.activeInHierarchy());
+    }
 }
 
 }  // namespace

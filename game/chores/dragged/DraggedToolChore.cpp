@@ -9,10 +9,7 @@
 void DraggedToolChore::OnCopyMade(eng::SceneObject*, eng::MeshRenderer* painted) {
     if (!painted) return;
     if (spr) quad = &spr->sceneObject();
-    if (quad && !poseTaken_) {
-        initBrushPos = quad->transform().position();
-        poseTaken_ = true;
-    }
+    if (quad) initBrushPos = quad->transform().position();
     if (eng::MeshRenderer* box = boxSurface(painted)) boundry = box->worldBounds();
 }
 
@@ -60,5 +57,5 @@ void DraggedToolChore::WhileDragging(glm::vec2 pointer) {
 }
 
 void DraggedToolChore::ResetPose() {
-    if (quad && poseTaken_) quad->transform().SetPosition(initBrushPos);
+    if (quad) quad->transform().SetPosition(initBrushPos);
 }

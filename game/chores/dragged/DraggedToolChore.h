@@ -56,5 +56,4 @@ private:
     }
 
     Motion motion_;
-    bool poseTaken_ = false;
 };

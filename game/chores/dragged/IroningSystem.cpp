@@ -9,6 +9,7 @@
 #include "game/sound/SoundManager.h"
 
 void IroningSystem::Initialize() {
+    shinesNew = shines.Get();  // the sparkle played when the cloth is done
     if (tr_IronParent) tr_IronParent->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     DraggedToolChore::Initialize();
 }
