@@ -80,8 +80,8 @@ eng::MeshRenderer& Carpet(eng::SceneObject& copy) {
     const glm::vec4 border = kWool[Look] * glm::vec4(0.55f, 0.55f, 0.55f, 1);
     AddSolid(copy, "Border", eng::Primitives::Plane(kCarpetSize + glm::vec2(0.3f)), border, {0, 0.0f, 0});
     for (float end : {-1.0f, 1.0f})
-        for (int i = 0; i < 14; ++i) {
-            const float x = -0.5f * kCarpetSize.x + (static_cast<float>(i) + 0.5f) * kCarpetSize.x / 14.0f;
+        for (int i = 0; i < 10; ++i) {
+            const float x = -0.5f * kCarpetSize.x + (static_cast<float>(i) + 0.5f) * kCarpetSize.x / 10.0f;
             AddSolid(copy, "Tassel", eng::Primitives::Box({0.05f, 0.02f, 0.22f}), {0.93f, 0.88f, 0.75f, 1},
                      {x, 0.005f, end * (0.5f * kCarpetSize.y + 0.26f)});
         }
@@ -148,7 +148,7 @@ void IronLook(eng::SceneObject& obj, glm::vec4 color) {
 
 // ---- Dish ---------------------------------------------------------------------------------
 
-constexpr float kPlateRadius = 0.9f;
+constexpr float kPlateRadius = 0.75f;
 
 eng::MeshPtr PlateMesh() {
     std::vector<glm::vec2> profile;
@@ -259,11 +259,11 @@ void BuildDishChore(eng::SceneObject& root) {
     // The dish may go as far as puts its rim under the stream on every side.
     chore->moveBounds = &AddBrushVolume(view, {0, kDishY, 0}, {2 * kPlateRadius + 0.1f, 0.01f, 2 * kPlateRadius + 0.1f});
     auto& levelParent = scene.CreateObject("Dishes", &view.transform());
-    levelParent.transform().SetLocalPosition({0.5f, kDishY, -0.4f});
+    levelParent.transform().SetLocalPosition({0.4f, kDishY, -0.35f});
     chore->levelParent = &levelParent;
     chore->dishTemplates = {Dish<0>, Dish<1>, Dish<2>};
-    chore->hand = {.spot = &AddHandSpot(view, {0.5f, kDishY, -0.4f}), .MinusLimit = -160.0f, .MaxLimit = 160.0f};
-    AimCamera(*chore, choreObj, {0, 5.2f, -3.2f}, {0, 0.5f, 0.45f}, {55, -25, 0});
+    chore->hand = {.spot = &AddHandSpot(view, {0.4f, kDishY, -0.35f}), .MinusLimit = -160.0f, .MaxLimit = 160.0f};
+    AimCamera(*chore, choreObj, {0, 5.6f, -3.6f}, {0, 0.5f, 0.35f}, {55, -25, 0});
 }
 
 }  // namespace content

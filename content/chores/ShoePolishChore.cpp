@@ -84,6 +84,7 @@ void BuildShoeChore(eng::SceneObject& root) {
     chore.levelP_R = &right;
     chore.allShoeL = {Shoe<0>, Shoe<1>, Shoe<2>};
     chore.allShoeR = {Shoe<0>, Shoe<1>, Shoe<2>};
+    chore.presentX = 0.5f;  // side by side, both in a phone's view
 
     auto& brush = scene.CreateObject("Brush", &view.transform());
     brush.transform().SetLocalPosition(chore.idlePos);

@@ -54,8 +54,13 @@ TEST(ShoePolishChore, PolishingBothShoesByFingerSwapsThemAtHalfAndPresentsThePai
     EXPECT_EQ(p.w.reported, 1.0f);
     EXPECT_EQ(p.shoes.state, SHOE_STATE::BOTH_CLEAN);
     p.w.t.Seconds(0.6f);
-    EXPECT_EQ(p.shoes.levelP_L->transform().localPosition(), glm::vec3(-2, 0, 0));
-    EXPECT_EQ(p.shoes.levelP_R->transform().localPosition(), glm::vec3(2, 0, 0));
+    EXPECT_EQ(p.shoes.levelP_L->transform().localPosition(), glm::vec3(-p.shoes.presentX, 0, 0));
+    EXPECT_EQ(p.shoes.levelP_R->transform().localPosition(), glm::vec3(p.shoes.presentX, 0, 0));
+    // Both presented shoes are in view.
+    for (const eng::MeshRenderer* shoe : {p.shoes.ShoeL.Get(), p.shoes.ShoeR.Get()}) {
+        const glm::vec3 at = p.w.cam->WorldToViewportPoint(shoe->worldBounds().center());
+        EXPECT_TRUE(at.x > 0.1f && at.x < 0.9f && at.y > 0.1f && at.y < 0.9f) << at.x << " " << at.y;
+    }
     EXPECT_FALSE(p.shoes.ShoeL->sceneObject().transform().parent()->sceneObject().GetComponent<rotate>()->enabled());
     EXPECT_EQ(p.selectionTicks(), 1) << "one swap";
 
@@ -113,7 +118,7 @@ TEST(ShoePolishChore, TheConfettiWhitensTheRightShoeAndPresentsThePairOnlyOnceTh
         for (const glm::vec4& colour : p.shoes.ShoeMeshR->colors) ASSERT_EQ(colour, glm::vec4(1.0f));
         EXPECT_EQ(p.shoes.state, c.after);
         p.w.t.Seconds(0.6f);
-        EXPECT_EQ(p.shoes.levelP_R->transform().localPosition().x, c.after == SHOE_STATE::BOTH_CLEAN ? 2.0f : 0.0f);
+        EXPECT_EQ(p.shoes.levelP_R->transform().localPosition().x, c.after == SHOE_STATE::BOTH_CLEAN ? p.shoes.presentX : 0.0f);
     }
 }
 

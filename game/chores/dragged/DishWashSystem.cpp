@@ -36,6 +36,11 @@ void DishWashSystem::Update() {
     if (!InputActive && water && water->isPlaying()) water->Stop();
 }
 
+void DishWashSystem::EndGame() {
+    if (water) water->Stop();  // a finger still down at the end never lifts for the chore
+    DragPaintChore::EndGame();
+}
+
 glm::vec3 DishWashSystem::PointerToBox(glm::vec2 pointer) const {
     // The screen's share across and up, each through its own side: a tall screen's upper
     // part reaches the far side of the box, not past it.

@@ -35,6 +35,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void SetUpgradedItem() override;
+    void EndGame() override;
 
     eng::MeshRenderer* brush() const override { return waterFlow.Get(); }
 

@@ -153,8 +153,8 @@ void ShoePolishSystem::PairCheck() {
 void ShoePolishSystem::PresentPair() {
     for (eng::SceneObject* parent : {levelP_L.Get(), levelP_R.Get()})
         if (parent) world().tweens.KillTarget(parent->Id());
-    if (levelP_L) eng::LocalMoveTo(levelP_L->transform(), {-2, 0, 0}, kPresentSeconds);
-    if (levelP_R) eng::LocalMoveTo(levelP_R->transform(), {2, 0, 0}, kPresentSeconds);
+    if (levelP_L) eng::LocalMoveTo(levelP_L->transform(), {-presentX, 0, 0}, kPresentSeconds);
+    if (levelP_R) eng::LocalMoveTo(levelP_R->transform(), {presentX, 0, 0}, kPresentSeconds);
     const glm::quat shown = glm::quat(glm::radians(glm::vec3(30, 180, 0)));
     for (eng::SceneObject* shoe : {copyL_.Get(), copyR_.Get()}) {
         if (!shoe) continue;

@@ -52,6 +52,7 @@ public:
     float camFOV = 40.0f;
     HandHint hand;
     glm::vec3 idlePos{-3.41f, 3.31f, 0.0f};          // where the brush rests, in the set's space
+    float presentX = 2.0f;                           // the presented pair stands this far either side
     eng::MeshPtr ShoeMeshL, ShoeMeshR;
     int vertCountL = 0, vertCountR = 0, lPaint = 0, rPaint = 0, total = 0;
     SHOE_STATE state = SHOE_STATE::BOTH_DIRTY;
