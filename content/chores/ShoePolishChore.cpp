@@ -1,4 +1,4 @@
-// The shoes: each upper is a lathed dome stretched to a shoe's oval, dense enough for the
+// The shoes: each upper is a lathed dome stretched to a shoe's oval, low at the toe, dense enough for the
 // polish to come on in small steps, open underneath where no brush reaches, on a flat sole.
 #include "content/chores/ShoePolishChore.h"
 
@@ -50,11 +50,6 @@ eng::MeshRenderer& Shoe(eng::SceneObject& copy) {
     AddSolid(copy, "Sole", eng::Primitives::Box({kShoeSize.x + 0.06f, 0.06f, kShoeSize.z + 0.06f}), kSole, {0, -0.03f, 0});
     AddSolid(copy, "Heel", eng::Primitives::Box({kShoeSize.x, 0.1f, 0.3f}), kSole * glm::vec4(0.8f, 0.8f, 0.8f, 1),
              {0, -0.11f, -0.45f * kShoeSize.z});
-    // The laces across the instep, standing just off the leather.
-    for (int i = 0; i < 3; ++i)
-        AddSolid(copy, "Lace", eng::Primitives::Box({0.2f, 0.015f, 0.025f}), {0.95f, 0.95f, 0.92f, 1},
-                 {0, 0.95f * kShoeSize.y * (1.0f - 0.15f * static_cast<float>(i)), 0.1f + 0.1f * static_cast<float>(i)},
-                 {-18.0f - 8.0f * static_cast<float>(i), 0, 0});
     auto& upper = copy.scene().CreateObject("Upper", &copy.transform());
     // Dusty and matt before the polish: greyed and pale.
     const glm::vec4 dull = kLeather[Look] * glm::vec4(0.45f, 0.45f, 0.45f, 1) + glm::vec4(0.3f, 0.29f, 0.27f, 0);
