@@ -24,6 +24,8 @@ public:
     glm::vec2 PrevPosition{0.0f};              // the touch-down point, from the screen centre
     glm::vec3& offset = Offset;
     glm::vec3& initQuadPos = initBrushPos;
+    glm::vec3& min = boundry.min;  // the corners of the movement box
+    glm::vec3& max = boundry.max;
 
     IroningSystem()
         : DraggedToolChore({.rule = DirtRules::Iron, .loopClip = kLoopClip, .choreClass = "IroningSystem"},
