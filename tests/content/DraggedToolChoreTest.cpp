@@ -185,6 +185,23 @@ TEST(DraggedToolChores, TheToolNeverLeavesItsBoxWhateverTheFingerDoes) {
     }
 }
 
+// The brush passes at a fixed rate: a wiper held on one smear for a third of a second leaves
+// it as light at 30 frames a second as at 120.
+TEST(DraggedToolChores, AHeldStrokeCleansAsFastAtAnyFrameRate) {
+    auto lightestAfter = [](float fps) {
+        ToolPlay p(kTools[1], fps);
+        p.Start();
+        p.Press();
+        p.Seconds(1.0f / 3.0f);
+        float lightest = 0.0f;
+        for (const glm::vec4& c : p.chore.surface()->mesh->colors) lightest = std::max(lightest, c.r);
+        return lightest;
+    };
+    const float at60 = lightestAfter(60.0f);
+    EXPECT_GT(at60, 0.0f);
+    for (float fps : {30.0f, 120.0f}) EXPECT_EQ(lightestAfter(fps), at60) << fps;
+}
+
 // The dragging loop follows the tool: quiet while it is held still, full at its top speed,
 // faded once the finger lifts.
 TEST(DraggedToolChores, TheLoopFollowsTheToolsSpeed) {

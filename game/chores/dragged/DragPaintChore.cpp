@@ -61,6 +61,7 @@ void DragPaintChore::Update() {
     const eng::Input& in = world().input;
     if (in.pointerDown() && world().time.frameCount > startFrame_ && !eng::IsPointerOverUi(world(), in.pointerPosition())) {
         drag = true;
+        passClock_ = 0.0f;
         OnPress(in.pointerPosition());
         SoundManager::Instance()->playSound(style_.loopClip, true, kLoopVolume);
     }
@@ -82,7 +83,11 @@ void DragPaintChore::Update() {
 void DragPaintChore::PaintAndCount() {
     eng::MeshRenderer* painted = surface_.Get();
     if (!painted) return;  // the copy is gone: nothing moves or paints
-    if (!painter_.PaintVerts({.model = painted, .detect = brush()})) return;
+    bool passed = false;
+    passClock_ += world().time.deltaTime;
+    for (; passClock_ >= kPassSeconds - 1e-6f; passClock_ -= kPassSeconds)
+        passed = painter_.PaintVerts({.model = painted, .detect = brush()}).has_value() || passed;
+    if (!passed) return;
     vertCount = painter_.vertCount();
     SetProgress(painter_.CheckProgress());
 }

@@ -22,6 +22,9 @@
 class DragPaintChore : public ChoreAbstractClass {
 public:
     static constexpr float kLoopVolume = 0.5f;
+    // The brush passes over the surface at a fixed rate, so a stepped stroke cleans as fast
+    // in a second of contact at 30 frames a second as at 120.
+    static constexpr float kPassSeconds = 1.0f / 60.0f;
 
     eng::Ref<eng::Camera> cam;            // unset: the main camera, taken when the chore is shown
     eng::Ref<eng::SceneObject> view;      // the chore's visible set
@@ -77,7 +80,7 @@ protected:
     // When the chore is hidden: put what moved back.
     virtual void ResetPose() {}
 
-    // One painting pass of the brush over the surface and the progress after it.
+    // The painting passes due this frame of the brush over the surface, and the progress.
     void PaintAndCount();
 
 private:
@@ -88,4 +91,5 @@ private:
     eng::Ref<eng::SceneObject> copy_;
     eng::Ref<eng::MeshRenderer> surface_;
     int64_t startFrame_ = -1;
+    float passClock_ = 0.0f;  // time toward the next pass
 };
