@@ -78,7 +78,11 @@ eng::MeshRenderer& Carpet(eng::SceneObject& copy) {
     eng::MeshRenderer& painted = AddPaintedModel(obj, eng::Primitives::Plane(kCarpetSize, 36, 48), kDust, kWool[Look]);
     // A woven border round the pile and tassels along both short ends.
     const glm::vec4 border = kWool[Look] * glm::vec4(0.55f, 0.55f, 0.55f, 1);
-    AddSolid(copy, "Border", eng::Primitives::Plane(kCarpetSize + glm::vec2(0.3f)), border, {0, 0.0f, 0});
+    const glm::vec2 half = 0.5f * kCarpetSize + glm::vec2(0.075f);
+    for (float side : {-1.0f, 1.0f}) {  // strips round the pile, not a sheet under it: less to draw
+        AddSolid(copy, "Border", eng::Primitives::Plane({2 * half.x + 0.15f, 0.15f}), border, {0, 0.0f, side * half.y});
+        AddSolid(copy, "Border", eng::Primitives::Plane({0.15f, 2 * half.y}), border, {side * half.x, 0.0f, 0});
+    }
     for (float end : {-1.0f, 1.0f})
         for (int i = 0; i < 10; ++i) {
             const float x = -0.5f * kCarpetSize.x + (static_cast<float>(i) + 0.5f) * kCarpetSize.x / 10.0f;
