@@ -53,7 +53,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
 
     ChoreManager::Instance()->ChoreOrder = rotation.ChoreOrder;
     ChoreManager::Instance()->Outing = rotation.Outing;
-    ChoreManager::Instance()->charP = child;
+    ChoreManager::Instance()->charP = refs.childRig;
 
     UI_Settings& settings = BuildSettingsScreen(scene);  // before the hub, which sets it up when created
     UIHandler& ui = BuildGameplayHud(scene);

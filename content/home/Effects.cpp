@@ -1,5 +1,7 @@
 #include "content/home/Effects.h"
 
+#include "game/effects/ParticleAutoDestroy.h"
+
 namespace home {
 
 eng::ParticleSystem& BuildConfetti(eng::Transform& camera) {
@@ -41,6 +43,7 @@ void BuildShines(eng::SceneObject& root) {
     shines.startSize = {0.04f, 0.1f};
     shines.startColor = {{1.0f, 0.95f, 0.55f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
     shines.additive = true;
+    root.AddComponent<ParticleAutoDestroy>();  // gone once the burst has faded
 }
 
 }  // namespace home

@@ -10,7 +10,8 @@ namespace home {
 // Under the camera, so it fills the screen wherever the camera goes; hidden, not playing.
 eng::ParticleSystem& BuildConfetti(eng::Transform& camera);
 
-// Fills the root of a "Shines" copy: a one-shot sparkle burst that waits to be played.
+// Fills the root of a "Shines" copy: a one-shot sparkle burst that waits to be played and
+// removes its copy once it has faded.
 void BuildShines(eng::SceneObject& root);
 
 }  // namespace home

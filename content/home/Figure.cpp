@@ -83,4 +83,8 @@ eng::SceneObject& BuildFigure(eng::Transform& parent, const char* name, const Fi
     return figure;
 }
 
+eng::SceneObject& SpeechSpot(eng::Transform& parent, const FigureLook& look, glm::vec3 at) {
+    return Pivot(parent, "SpeechSpot", at + glm::vec3(0, (kNeck + 2.4f * kHeadRadius) * look.height, 0));
+}
+
 }  // namespace home

@@ -23,4 +23,8 @@ struct FigureLook {
 
 eng::SceneObject& BuildFigure(eng::Transform& parent, const char* name, const FigureLook& look, glm::vec3 position);
 
+// A point just above the head of a figure of `look` built at `at` under `parent`: where its
+// speech bubble points.
+eng::SceneObject& SpeechSpot(eng::Transform& parent, const FigureLook& look, glm::vec3 at);
+
 }  // namespace home

@@ -16,6 +16,8 @@
 #include "game/SavedKeys.h"
 #include "game/home/HomeSceneRefs.h"
 #include "game/story/SelectCharacter.h"
+#include "game/ui/SpeechBubblePin.h"
+#include "game/ui/UI_Dislouges.h"
 
 namespace home {
 namespace {
@@ -65,6 +67,10 @@ eng::SceneObject& CharacterChoice(eng::Scene& scene) {
     return choice;
 }
 
+void PinBubble(const eng::Ref<eng::SceneObject>& bubble, eng::SceneObject& spot) {
+    if (auto* pin = bubble ? bubble->GetComponent<SpeechBubblePin>() : nullptr) pin->target = &spot;
+}
+
 struct SceneLights {
     eng::Light& sun;
     eng::SceneObject& room;  // the ambient light of the room
@@ -97,8 +103,10 @@ void Build(eng::World& w, const CameraViews* views) {
 
     eng::Transform& family = scene.CreateObject("Family").transform();
     eng::SceneObject& mom = BuildFigure(family, "Mom", kMom, kMomAt);
-    eng::SceneObject& boy = BuildFigure(family, "Boy", kBoy, kChildAt);
-    eng::SceneObject& girl = BuildFigure(family, "Girl", kGirl, kChildAt);
+    // The boy and the girl stand on one rig, so whatever turns the child turns the one shown.
+    eng::SceneObject& child = Pivot(family, "Child", kChildAt);
+    eng::SceneObject& boy = BuildFigure(child.transform(), "Boy", kBoy, {});
+    eng::SceneObject& girl = BuildFigure(child.transform(), "Girl", kGirl, {});
     const bool boySelected = SavedKeys::IsBoySelected.Get();
     boy.SetActive(boySelected);
     girl.SetActive(!boySelected);
@@ -108,10 +116,14 @@ void Build(eng::World& w, const CameraViews* views) {
     eng::SceneObject& choreSets = scene.CreateObject("ChoreSetsParent");
     choreSets.transform().SetPosition({0.0f, 1.0f, 40.0f});
     const HomeCanvas canvas = BuildHomeCanvas(scene);
+    // Each bubble stays over its speaker's head, wherever the screen's edges are.
+    PinBubble(canvas.dialogues->MomSpeakBubble, SpeechSpot(mom.transform(), kMom, {}));
+    PinBubble(canvas.dialogues->JamesSpeakBubble, SpeechSpot(child.transform(), kBoy, {}));
 
     refs.MainCamera = &camera;
     refs.camP = &camP;
     refs.charP = &charP;
+    refs.childRig = &child;
     refs.boyRoomView = &room;
     refs.mom = &mom;
     refs.g_Boy = &boy;

@@ -10,9 +10,11 @@
 #include "engine/ui/Text.h"
 #include "game/effects/AnimateMe.h"
 #include "game/effects/PumpMe.h"
+#include "game/effects/RotateHomeScreenCamera.h"
 #include "game/effects/ShineOnButton.h"
 #include "game/localisation/LocalizationUIText.h"
 #include "game/tutorial/roomTut.h"
+#include "game/ui/SpeechBubblePin.h"
 
 namespace home {
 namespace {
@@ -24,15 +26,22 @@ constexpr glm::vec4 kButtonBack{0.20f, 0.16f, 0.30f, 0.55f};
 constexpr glm::vec4 kFreeCoins{1.0f, 0.74f, 0.18f, 1};
 constexpr glm::vec4 kStreak{1, 1, 1, 0.45f};
 
-// A speech bubble: a white card with its tail towards the speaker, closed (scale 0) until
-// the story opens it.
-eng::SceneObject& Bubble(eng::SceneObject& panel, const char* name, glm::vec2 at, float tailX, eng::Ref<eng::Text>& text) {
-    eng::SceneObject& bubble = hud::Element(name, panel, {0.5f, 0.5f}, at, {560, 250});
-    hud::Panel(bubble, kBubble).raycastTarget = false;
-    eng::Image& tail = hud::Picture("Tail", bubble, {0.5f, 0}, {tailX, -30}, {70, 70}, eng::Sprites::Circle());
-    tail.color = kBubble;
-    eng::SceneObject& box = hud::Element("Words", bubble, {0.5f, 0.5f}, {0, 0}, {500, 210});
+// A speech bubble: pinned over its speaker's spot (set by the scene), a white card with the
+// words floating off towards `cardOffset` and two dots of a tail leading from the speaker to
+// it; closed (scale 0) until the story opens it, so it grows out of the speaker's head.
+eng::SceneObject& Bubble(eng::SceneObject& panel, const char* name, glm::vec2 cardOffset, eng::Ref<eng::Text>& text) {
+    eng::SceneObject& bubble = hud::Element(name, panel, {0, 0}, {0, 0}, {0, 0});
+    for (const glm::vec3 dot : {glm::vec3(0.10f, 0.10f, 30), glm::vec3(0.24f, 0.24f, 46)}) {
+        eng::Image& tail = hud::Picture("Tail", bubble, {0.5f, 0.5f}, cardOffset * glm::vec2(dot), glm::vec2(dot.z), eng::Sprites::Circle());
+        tail.color = kBubble;
+    }
+    eng::SceneObject& card = hud::Element("Card", bubble, {0.5f, 0.5f}, cardOffset, {540, 240});
+    hud::Panel(card, kBubble).raycastTarget = false;
+    eng::SceneObject& box = hud::Element("Words", card, {0.5f, 0.5f}, {0, 0}, {490, 200});
     text = &hud::FittedLabel(box, 54, kInk);
+    auto& pin = bubble.AddComponent<SpeechBubblePin>();
+    pin.card = card.GetComponent<eng::RectTransform>();
+    pin.cardOffset = cardOffset;
     bubble.transform().SetLocalScale(glm::vec3(0.0f));
     return bubble;
 }
@@ -48,7 +57,7 @@ eng::Button& IconButton(eng::SceneObject& parent, const char* name, glm::vec2 an
 
 // The offer: a coin and "Free coins" with a light streak sweeping across it, clipped to it.
 eng::SceneObject& FreeCoinsButton(eng::SceneObject& panel) {
-    eng::SceneObject& o = hud::Element("FreeCoins", panel, {0, 1}, {50, -540}, {340, 130});
+    eng::SceneObject& o = hud::Element("FreeCoins", panel, {0, 0}, {50, 420}, {340, 130});
     hud::Panel(o, kFreeCoins);
     o.AddComponent<eng::Button>();
     o.AddComponent<eng::RectMask>();
@@ -69,9 +78,10 @@ StoryPanel BuildStoryPanel(HomePanel& panel, eng::Transform& canvas) {
     eng::SceneObject& p = panel.sceneObject();
     auto& d = p.AddComponent<UI_Dislouges>();
 
-    // The mother stands right of the child: her bubble over her, his over him.
-    d.MomSpeakBubble = &Bubble(p, "MomSpeakBubble", {190, 520}, 120, d.MomText);
-    d.JamesSpeakBubble = &Bubble(p, "JamesSpeakBubble", {-190, 330}, -120, d.JamesText);
+    // The mother stands right of the child: her words up to her left, clear of the room
+    // button above her; the child's up to his right, towards her.
+    d.MomSpeakBubble = &Bubble(p, "MomSpeakBubble", {-300, 170}, d.MomText);
+    d.JamesSpeakBubble = &Bubble(p, "JamesSpeakBubble", {160, 180}, d.JamesText);
 
     eng::SceneObject& tap = hud::Element("TapToContinue", p, {0.5f, 0}, {0, 420}, {800, 100});
     Localize(hud::FittedLabel(tap, 60, kInk), "tap_to_continue");
@@ -94,6 +104,11 @@ StoryPanel BuildStoryPanel(HomePanel& panel, eng::Transform& canvas) {
     pointer.AddComponent<::roomTut>();
     d.roomTut = &pointer;
     d.g_UpgradeRoomTop = &room;
+
+    // A drag on the panel where no button is turns the child. The children are built facing
+    // the home camera, which is also how play leaves them: no first turn.
+    p.AddComponent<eng::Image>().color = glm::vec4(0.0f);
+    p.AddComponent<RotateHomeScreenCamera>().startDegrees = 0.0f;
 
     // Ready breathes to draw the eye.
     if (panel.ReadyBtn) panel.ReadyBtn->sceneObject().AddComponent<PumpMe>();

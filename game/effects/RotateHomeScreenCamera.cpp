@@ -8,6 +8,6 @@ void RotateHomeScreenCamera::Turn(float degrees) const {
         rig->transform().Rotate({0.0f, degrees, 0.0f}, eng::Space::Self);
 }
 
-void RotateHomeScreenCamera::Start() { Turn(kStartDegrees); }
+void RotateHomeScreenCamera::Start() { Turn(startDegrees); }
 
 void RotateHomeScreenCamera::OnPointerDrag(const eng::PointerEvent& e) { Turn(e.delta.x * kDegreesPerPixel); }

@@ -24,6 +24,7 @@ public:
     eng::Ref<eng::SceneObject> mom;              // her animator ("ASKS", "IDLE", ...) is on this object
     eng::Ref<eng::SceneObject> g_Boy;            // each character carries its own animator
     eng::Ref<eng::SceneObject> g_Girl;
+    eng::Ref<eng::SceneObject> childRig;         // holds both characters: what turns the child at home
     eng::Ref<eng::Light> sun;                    // the directional light through the window
     eng::Ref<eng::ParticleSystem> confetti;      // full screen, hidden until played
     eng::Ref<eng::SceneObject> tr_ChoreSetsParent;  // chore copies go under this

@@ -12,6 +12,9 @@
 #include "engine/ui/Image.h"
 #include "game/SavedKeys.h"
 #include "game/home/HomeSceneRefs.h"
+#include "game/ui/UI_Dislouges.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/utility/DontDestroy.h"
 
 namespace {
@@ -88,6 +91,60 @@ TEST_F(HomeSceneTest, TheCameraFramesTheMotherAndTheChild) {
     // The flow walks her off to x = 3.5: that must be out of the picture.
     const glm::vec3 away = refs.mom->transform().parent()->TransformPoint({3.5f, -0.162f, 1.411f});
     EXPECT_GT(cam.WorldToViewportPoint(away + glm::vec3(-0.4f, 0, 0)).x, 1.0f);
+}
+
+// Each bubble's tail starts over its own speaker's head and its card lies whole on the
+// canvas, on a phone's portrait screen and on a wide window alike.
+TEST_F(HomeSceneTest, EachSpeechBubbleSitsOverItsSpeakerAndStaysOnScreen) {
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen screen : {Screen{1080, 1920}, Screen{540, 960}, Screen{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        t.world.input.screenWidth = screen.width;
+        t.world.input.screenHeight = screen.height;
+        HomeSceneRefs& refs = Open();
+        UI_Dislouges& d = *refs.homePanel->GetComponent<UI_Dislouges>();
+        const eng::Camera& cam = *refs.MainCamera;
+        struct Speaker {
+            eng::SceneObject* bubble;
+            eng::SceneObject* head;
+        };
+        for (const Speaker who : {Speaker{d.MomSpeakBubble.Get(), refs.mom->FindChild("Rig/Head")},
+                                  Speaker{d.JamesSpeakBubble.Get(), refs.g_Boy->FindChild("Rig/Head")}}) {
+            SCOPED_TRACE(who.bubble->name());
+            who.bubble->transform().SetLocalScale(glm::vec3(1.0f));
+            t.Frame();
+            auto& spot = *who.bubble->GetComponent<eng::RectTransform>();
+            const eng::Canvas& canvas = *spot.canvas();
+            const glm::vec3 head = cam.WorldToScreenPoint(who.head->transform().position());
+            const glm::vec2 headOnCanvas = canvas.ScreenToCanvas({head.x, head.y});
+            // Just above the head: less than a head's height, in canvas units of 1920 high.
+            EXPECT_NEAR(spot.anchoredPosition.x, headOnCanvas.x, 20.0f);
+            EXPECT_GT(spot.anchoredPosition.y, headOnCanvas.y);
+            EXPECT_LT(spot.anchoredPosition.y, headOnCanvas.y + 200.0f);
+            const eng::RectTransform& card = *who.bubble->FindChild("Card")->GetComponent<eng::RectTransform>();
+            const glm::vec2 centre = spot.anchoredPosition + card.anchoredPosition;
+            const glm::vec2 half = card.size() * 0.5f;
+            EXPECT_GE(centre.x - half.x, 0.0f);
+            EXPECT_LE(centre.x + half.x, canvas.size().x);
+            EXPECT_GE(centre.y - half.y, 0.0f);
+            EXPECT_LE(centre.y + half.y, canvas.size().y);
+        }
+    }
+}
+
+// A sparkle copy removes itself as soon as its burst has faded.
+TEST_F(HomeSceneTest, ASparkleIsGoneOnceItsBurstHasFaded) {
+    HomeSceneRefs& refs = Open();
+    eng::SceneObject* shine = t.world.resources.Instantiate(refs.ShinesTemplate);
+    ASSERT_NE(shine, nullptr);
+    const eng::Ref<eng::SceneObject> kept(shine);
+    shine->GetComponent<eng::ParticleSystem>()->Play();
+    t.Seconds(0.5f);
+    EXPECT_TRUE(kept) << "still sparkling";
+    t.Seconds(1.0f);
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(HomeSceneTest, CountersShowTheStoredAmountsShortened) {
