@@ -1,6 +1,10 @@
 #include "content/home/Effects.h"
 
+#include "content/hud/HudWidgets.h"
+#include "engine/ui/RectTransform.h"
+#include "game/effects/MoveAndDestroyParticle.h"
 #include "game/effects/ParticleAutoDestroy.h"
+#include "game/ui/UI_Dislouges.h"
 
 namespace home {
 
@@ -44,6 +48,15 @@ void BuildShines(eng::SceneObject& root) {
     shines.startColor = {{1.0f, 0.95f, 0.55f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
     shines.additive = true;
     root.AddComponent<ParticleAutoDestroy>();  // gone once the burst has faded
+}
+
+void BuildFreeCoinsReward(eng::SceneObject& root) {
+    root.AddComponent<eng::RectTransform>().SetSize({340, 130});
+    hud::Picture("Coin", root, {0, 0.5f}, {60, 0}, {90, 90}, eng::Sprites::Coin());
+    eng::SceneObject& words = hud::Element("Amount", root, {0.5f, 0.5f}, {50, 0}, {230, 110});
+    eng::Text& amount = hud::FittedLabel(words, 72, {1.0f, 0.86f, 0.25f, 1.0f});
+    amount.text = "+" + std::to_string(UI_Dislouges::kFreeCoins);
+    root.AddComponent<MoveAndDestroyParticle>();
 }
 
 }  // namespace home

@@ -1,5 +1,6 @@
 // Effects: the home scene's two particle effects, the full-screen confetti of a finished
-// chore and the small burst of sparkles the flow makes at a point.
+// chore and the small burst of sparkles the flow makes at a point, and the floating label of
+// the free coins.
 #pragma once
 
 #include "engine/core/Scene.h"
@@ -13,5 +14,9 @@ eng::ParticleSystem& BuildConfetti(eng::Transform& camera);
 // Fills the root of a "Shines" copy: a one-shot sparkle burst that waits to be played and
 // removes its copy once it has faded.
 void BuildShines(eng::SceneObject& root);
+
+// Fills the root of a "FreeCoinsReward" copy: "+1000" beside a coin, a UI element that
+// floats up from where it is put and fades away.
+void BuildFreeCoinsReward(eng::SceneObject& root);
 
 }  // namespace home

@@ -119,6 +119,7 @@ void Build(eng::World& w, const CameraViews* views) {
     // Each bubble stays over its speaker's head, wherever the screen's edges are.
     PinBubble(canvas.dialogues->MomSpeakBubble, SpeechSpot(mom.transform(), kMom, {}));
     PinBubble(canvas.dialogues->JamesSpeakBubble, SpeechSpot(child.transform(), kBoy, {}));
+    canvas.dialogues->FreeCoinsRewardTemplate = kFreeCoinsRewardTemplate;
 
     refs.MainCamera = &camera;
     refs.camP = &camP;
@@ -149,6 +150,7 @@ void Build(eng::World& w, const CameraViews* views) {
 
 void Register(eng::Resources& resources, const ChoreRotation* rotation, const CameraViews* views) {
     resources.Register(kShinesTemplate, BuildShines);
+    resources.Register(kFreeCoinsRewardTemplate, BuildFreeCoinsReward);
     std::optional<CameraViews> kept;
     if (views) kept = *views;
     if (!rotation) {

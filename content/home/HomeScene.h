@@ -11,6 +11,7 @@ namespace home {
 
 inline constexpr const char* kSceneName = "Home Scene";
 inline constexpr const char* kShinesTemplate = "Shines";
+inline constexpr const char* kFreeCoinsRewardTemplate = "FreeCoinsReward";
 
 // With a rotation, the scene comes with the chore loop in it (see ChoreLoopSetup); without
 // one it is the room alone.

@@ -2,6 +2,7 @@
 
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/Ad_Manager.h"
 #include "game/home/HomePanel.h"
 #include "game/localisation/LocalizationManager.h"
@@ -120,6 +121,20 @@ void UI_Dislouges::JamesDone() {
 
 void UI_Dislouges::TapToCont(bool v) { Show(tap, v); }
 
+// The "+1000" rises from where the offer is, above it in the panel.
+void UI_Dislouges::FloatReward() {
+    eng::SceneObject* offer = g_FreeCoins.Get();
+    if (!offer || FreeCoinsRewardTemplate.empty()) return;
+    eng::SceneObject* label = world().resources.Instantiate(FreeCoinsRewardTemplate, offer->transform().parent());
+    auto* to = label ? label->GetComponent<eng::RectTransform>() : nullptr;
+    const auto* from = offer->GetComponent<eng::RectTransform>();
+    if (!to || !from) return;
+    to->anchorMin = from->anchorMin;
+    to->anchorMax = from->anchorMax;
+    to->pivot = from->pivot;
+    to->anchoredPosition = from->anchoredPosition;
+}
+
 void UI_Dislouges::CheckForFreeCoins() {
     eng::SceneObject* offer = g_FreeCoins.Get();
     if (!offer) return;
@@ -174,6 +189,7 @@ void UI_Dislouges::FreeCoinsClaimed() {
     videoPending_ = false;
     if (CoinsAndKeys* w = wallet.Get()) w->AddMoney(kFreeCoins);  // raises CoinsAdded
     world().prefs().Commit();
+    FloatReward();
     const LocalizationManager& texts = *LocalizationManager::Instance();
     PopupManager::Instance()->ShowPopup(texts.GetText("awesome"), texts.GetText("got_free_coins", std::to_string(kFreeCoins)));
     CheckForFreeCoins();

@@ -35,6 +35,7 @@ public:
     eng::Ref<eng::SceneObject> g_FreeCoins;
     eng::Ref<eng::Button> RoomBtn, HomeBtn;  // into the room view and back
     eng::Ref<CoinsAndKeys> wallet;           // the free coins are paid into it
+    std::string FreeCoinsRewardTemplate;     // resource name of the "+1000" that floats off the offer
 
     eng::Event<> onGoToRoom;
     eng::Event<> onGoToHome;
@@ -70,6 +71,7 @@ public:
 
 private:
     HomePanel* panel() const;
+    void FloatReward();
     bool offerOpen_ = false;    // the pop-up or its video is on: a second tap asks nothing more
     bool videoPending_ = false;  // a video was asked for and has not paid yet
 };

@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
+#include "game/effects/MoveAndDestroyParticle.h"
+#include "game/effects/RotateHomeScreenCamera.h"
 #include "game/home/HomePanel.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/popups/PopupManager.h"
@@ -162,6 +164,26 @@ TEST_F(HomeStoryTest, FreeCoinsAreOfferedBelowFiveHundredAndPaidOncePerVideo) {
     EXPECT_FALSE(t.world.prefs().HasPendingChanges()) << "paid and stored before the frame ends";
     panel->FreeCoinsClaimed();  // a second reward call for the same video
     EXPECT_EQ(SavedKeys::Money.Get(), 1020);
+
+    // One "+1000" floats off the offer and is gone within a second.
+    const auto rewards = [&] { return t.scene().FindObjectsOfType<MoveAndDestroyParticle>().size(); };
+    EXPECT_EQ(rewards(), 1u);
+    t.Seconds(1.0f);
+    EXPECT_EQ(rewards(), 0u);
+}
+
+// A sideways drag where the home screen has no button turns the child that is shown.
+TEST_F(HomeStoryTest, ADragOnTheHomeScreenTurnsTheChildShown) {
+    StoreStoryTold();
+    SavedKeys::IsBoySelected.Set(false);
+    Open();
+    t.Seconds(kReadyShowsSeconds);
+    const auto facing = [&] { return story->g_Girl->transform().forward(); };
+    const glm::vec3 ahead = facing();
+    t.Drag({300, 1000}, {420, 1000});
+    const float turned = glm::degrees(std::acos(glm::clamp(glm::dot(ahead, facing()), -1.0f, 1.0f)));
+    EXPECT_NEAR(turned, 120.0f * RotateHomeScreenCamera::kDegreesPerPixel, 0.5f);
+    EXPECT_FALSE(Shown(story->g_Boy.Get()));
 }
 
 }  // namespace
