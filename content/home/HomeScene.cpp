@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "game/SavedKeys.h"
+#include "game/effects/RotateHomeScreenCamera.h"
 #include "game/home/HomeSceneRefs.h"
 #include "game/story/SelectCharacter.h"
 #include "game/ui/SpeechBubblePin.h"
@@ -71,6 +72,15 @@ void PinBubble(const eng::Ref<eng::SceneObject>& bubble, eng::SceneObject& spot)
     if (auto* pin = bubble ? bubble->GetComponent<SpeechBubblePin>() : nullptr) pin->target = &spot;
 }
 
+// A drag on the room turns the child: a press that meets nothing nearer meets this wall-sized
+// box just behind the back wall, and the drag goes to its RotateHomeScreenCamera. The
+// children are built facing the home camera, which is also how play leaves them: no first turn.
+void TurnArea(eng::Transform& room) {
+    eng::SceneObject& area = Pivot(room, "TurnArea", {0, 0, 3.6f});
+    area.AddComponent<eng::BoxCollider>().SetSize({60, 60, 0.2f});
+    area.AddComponent<RotateHomeScreenCamera>().startDegrees = 0.0f;
+}
+
 struct SceneLights {
     eng::Light& sun;
     eng::SceneObject& room;  // the ambient light of the room
@@ -100,6 +110,7 @@ void Build(eng::World& w, const CameraViews* views) {
 
     eng::SceneObject& room = scene.CreateObject("boyRoomView");
     BuildRoom(room.transform());
+    TurnArea(room.transform());
 
     eng::Transform& family = scene.CreateObject("Family").transform();
     eng::SceneObject& mom = BuildFigure(family, "Mom", kMom, kMomAt);

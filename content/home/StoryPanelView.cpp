@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/effects/AnimateMe.h"
 #include "game/effects/PumpMe.h"
-#include "game/effects/RotateHomeScreenCamera.h"
 #include "game/effects/ShineOnButton.h"
 #include "game/localisation/LocalizationUIText.h"
 #include "game/tutorial/roomTut.h"
@@ -104,11 +103,6 @@ StoryPanel BuildStoryPanel(HomePanel& panel, eng::Transform& canvas) {
     pointer.AddComponent<::roomTut>();
     d.roomTut = &pointer;
     d.g_UpgradeRoomTop = &room;
-
-    // A drag on the panel where no button is turns the child. The children are built facing
-    // the home camera, which is also how play leaves them: no first turn.
-    p.AddComponent<eng::Image>().color = glm::vec4(0.0f);
-    p.AddComponent<RotateHomeScreenCamera>().startDegrees = 0.0f;
 
     // Ready breathes to draw the eye.
     if (panel.ReadyBtn) panel.ReadyBtn->sceneObject().AddComponent<PumpMe>();
