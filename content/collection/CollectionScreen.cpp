@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/effects/PumpMe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/economy/CoinAnim.h"
@@ -163,6 +164,8 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     Words(multiply, "Label", {-20, 0}, {400, 120}, 66, {1, 1, 1, 1}, "please_mom");
     screen.t_Get3x = &Words(multiply, "Multiplier", {260, 20}, {170, 120}, 90, kGold);
     Picture(multiply, "Video", {300, -62}, {80, 80}, xp::VideoIcon(), {1, 1, 1, 1});
+    hud::Shine(multiply);
+    multiply.AddComponent<PumpMe>();
     screen.collect2X = &multiply;
 
     eng::SceneObject& decline = ScreenButton(root, "NoThanks", {0, 260}, {460, 120}, {0, 0, 0, 0}, screen,

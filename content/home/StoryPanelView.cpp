@@ -4,13 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/effects/AnimateMe.h"
 #include "game/effects/PumpMe.h"
-#include "game/effects/ShineOnButton.h"
 #include "game/localisation/LocalizationUIText.h"
 #include "game/tutorial/roomTut.h"
 #include "game/ui/SpeechBubblePin.h"
@@ -23,7 +21,6 @@ constexpr glm::vec4 kInk{0.20f, 0.16f, 0.30f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kButtonBack{0.20f, 0.16f, 0.30f, 0.55f};
 constexpr glm::vec4 kFreeCoins{1.0f, 0.74f, 0.18f, 1};
-constexpr glm::vec4 kStreak{1, 1, 1, 0.45f};
 
 // A speech bubble: pinned over its speaker's spot (set by the scene), a white card with the
 // words floating off towards `cardOffset` and two dots of a tail leading from the speaker to
@@ -54,19 +51,15 @@ eng::Button& IconButton(eng::SceneObject& parent, const char* name, glm::vec2 an
     return button;
 }
 
-// The offer: a coin and "Free coins" with a light streak sweeping across it, clipped to it.
+// The offer: a coin and "Free coins" with a light streak sweeping across it.
 eng::SceneObject& FreeCoinsButton(eng::SceneObject& panel) {
     eng::SceneObject& o = hud::Element("FreeCoins", panel, {0, 0}, {50, 420}, {340, 130});
     hud::Panel(o, kFreeCoins);
     o.AddComponent<eng::Button>();
-    o.AddComponent<eng::RectMask>();
     hud::Picture("Coin", o, {0, 0.5f}, {70, 0}, {100, 100}, eng::Sprites::Coin());
     eng::SceneObject& words = hud::Element("Words", o, {0.5f, 0.5f}, {50, 0}, {220, 110});
     Localize(hud::FittedLabel(words, 44, kWhite), "get_free_coins");
-    eng::Image& streak = hud::Picture("Shine", o, {0.5f, 0.5f}, {-600, 0}, {60, 180});
-    streak.color = kStreak;
-    streak.transform().SetLocalEulerAngles({0, 0, -20});
-    streak.sceneObject().AddComponent<ShineOnButton>();
+    hud::Shine(o);
     o.SetActive(false);
     return o;
 }

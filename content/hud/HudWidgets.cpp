@@ -1,5 +1,8 @@
 #include "content/hud/HudWidgets.h"
 
+#include "engine/ui/RectMask.h"
+#include "game/effects/ShineOnButton.h"
+
 #include "engine/ui/RectTransform.h"
 
 namespace hud {
@@ -47,6 +50,15 @@ eng::Text& FittedLabel(eng::SceneObject& box, float size, glm::vec4 colour) {
     text.bestFit = true;
     text.bestFitMinSize = size * 0.5f;
     return text;
+}
+
+void Shine(eng::SceneObject& button) {
+    button.AddComponent<eng::RectMask>();
+    const float height = button.GetComponent<eng::RectTransform>()->size().y;
+    eng::Image& streak = Picture("Shine", button, {0.5f, 0.5f}, {-ShineOnButton::kEndX, 0}, {height * 0.45f, height * 1.4f});
+    streak.color = {1, 1, 1, 0.45f};
+    streak.transform().SetLocalEulerAngles({0, 0, -20});
+    streak.sceneObject().AddComponent<ShineOnButton>();
 }
 
 }  // namespace hud

@@ -30,4 +30,8 @@ eng::Text& OneLineLabel(eng::Scene& scene, eng::SceneObject& parent, float size)
 // words do not fit: the wording of cards and pop-ups.
 eng::Text& FittedLabel(eng::SceneObject& box, float size, glm::vec4 colour);
 
+// A streak of light sweeping across `button` (ShineOnButton), clipped to it: the mark of a
+// button that gives something.
+void Shine(eng::SceneObject& button);
+
 }  // namespace hud

@@ -7,6 +7,9 @@
 #include "content/xp/XPWidgets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/effects/AnimateMe.h"
+#include "game/effects/ContinueRotation.h"
+#include "game/effects/PumpMe.h"
 
 namespace xp {
 namespace {
@@ -19,12 +22,19 @@ constexpr glm::vec4 kCover{0.3f, 0.3f, 0.36f, 0.95f};
 constexpr glm::vec4 kPill{0.32f, 0.22f, 0.48f, 1.0f};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
-
 std::function<void()> Call(XPManager& xp, void (XPManager::*action)()) {
     const eng::Ref<XPManager> ref(&xp);
     return [ref, action] {
         if (XPManager* m = ref.Get()) (m->*action)();
     };
+}
+
+// The item grows in from nothing, with a little overshoot, each time its page shows.
+void GrowIn(eng::SceneObject& item) {
+    auto& grow = item.AddComponent<AnimateMe>();
+    grow.animationType = AnimationType::Scale;
+    grow.IsOverrideEaseType = true;
+    grow.EaseType = eng::Ease::OutBack;
 }
 
 eng::SceneObject& Page(eng::SceneObject& card, const char* name) {
@@ -40,7 +50,7 @@ void BuildProgressPage(eng::SceneObject& card, XPManager& xp) {
     eng::SceneObject& frame = hud::Element("ItemFrame", page, {0.5f, 0.5f}, {0, 190}, {600, 600});
     hud::Panel(frame, kFrame).raycastTarget = false;
     eng::Image& item = hud::Picture("Item", frame, {0.5f, 0.5f}, {0, 0}, {540, 540});
-    item.sceneObject().AddComponent<PopIn>();
+    GrowIn(item.sceneObject());
     eng::SceneObject& coverObject = card.scene().CreateObject("Cover", &item.transform());
     coverObject.AddComponent<eng::RectTransform>().StretchToParent();
     auto& cover = coverObject.AddComponent<eng::Image>();
@@ -57,6 +67,7 @@ void BuildProgressPage(eng::SceneObject& card, XPManager& xp) {
 
     eng::SceneObject& bonus = MakeButton(page, "AddMore", {0.5f, 0.5f}, {0, -340}, {640, 170}, "xp_bonus",
                                          {.video = true}, Call(xp, &XPManager::AddMoreXP));
+    hud::Shine(bonus);
     eng::SceneObject& badge = hud::Element("Badge", bonus, {1.0f, 1.0f}, {40, 44}, {200, 90});
     hud::Panel(badge, kRed).raycastTarget = false;
     eng::Text& more = MakeText(badge, "Text", {0.5f, 0.5f}, {0, 0}, {180, 76}, 54.0f, kWhite);
@@ -78,12 +89,14 @@ void BuildLevelUpPage(eng::SceneObject& card, XPManager& xp) {
     eng::Image& rays = hud::Picture("Rays", page, {0.5f, 0.5f}, {0, 90}, {860, 860});
     rays.sprite = LightRays();
     rays.color = {1.0f, 0.72f, 0.2f, 1.0f};
-    rays.sceneObject().AddComponent<Spin>();
+    rays.sceneObject().AddComponent<ContinueRotation>().speed = {0, 0, 20};
     eng::Image& item = hud::Picture("Item", page, {0.5f, 0.5f}, {0, 90}, {470, 470});
-    item.sceneObject().AddComponent<PopIn>().seconds = 0.5f;
+    GrowIn(item.sceneObject());
     eng::Text& title = MakeText(page, "Title", {0.5f, 1.0f}, {0, -92}, {820, 170}, 68.0f, kInkText);
     eng::SceneObject& claim = MakeButton(page, "Claim", {0.5f, 0.5f}, {0, -340}, {640, 170}, "claim",
                                          {.video = true}, Call(xp, &XPManager::ClaimItem));
+    hud::Shine(claim);
+    claim.AddComponent<PumpMe>();
     eng::SceneObject& decline = MakeDecline(page, "NoThanks", {0, -520}, Call(xp, &XPManager::CloseXPScreen));
 
     xp.g_XPScreenFinish = &page;

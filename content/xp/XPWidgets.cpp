@@ -65,10 +65,4 @@ void PopIn::OnEnable() {
     eng::ScaleTo(t, glm::vec3(1.0f), seconds).SetEase(eng::Ease::OutBack);
 }
 
-void Spin::Update() {
-    angle_ += degreesPerSecond * world().time.deltaTime;
-    if (angle_ > 360.0f) angle_ -= 360.0f;
-    transform().SetLocalEulerAngles({0.0f, 0.0f, angle_});
-}
-
 }  // namespace xp

@@ -38,21 +38,12 @@ void MakeRibbon(eng::SceneObject& card, const char* titleKey);
 eng::Text& MakeText(eng::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
                     float fontSize, glm::vec4 colour, eng::UiAlign alignment = eng::UiAlign::Center);
 
-// Grows the element in with a little overshoot every time it is shown.
+// Grows the element in from 0.7 of its size with a little overshoot every time it is shown:
+// a card whose buttons take a press at once.
 class PopIn : public eng::Component {
 public:
     float seconds = 0.35f;
     void OnEnable() override;
-};
-
-// Turns the element slowly about its centre while it is shown.
-class Spin : public eng::Component {
-public:
-    float degreesPerSecond = 20.0f;
-    void Update() override;
-
-private:
-    float angle_ = 0.0f;
 };
 
 }  // namespace xp
