@@ -1,5 +1,7 @@
 #include "content/collection/CollectionScreen.h"
 
+#include <tuple>
+
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -10,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/effects/ContinueRotation.h"
 #include "game/effects/PumpMe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
@@ -139,9 +142,13 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     board.SetActive(false);
     screen.BlueBoard = &board;
     eng::SceneObject& stars = Element("Stars", root, {0.5f, 0.5f}, {0, 560}, {1000, 460});
-    Picture(stars, "Left", {-440, 170}, {130, 130}, eng::Sprites::Star(), kGold);
-    Picture(stars, "Right", {440, 170}, {130, 130}, eng::Sprites::Star(), kGold);
-    Picture(stars, "Small", {400, -190}, {80, 80}, eng::Sprites::Star(), kGold);
+    // Each star turns slowly, none in step with another.
+    for (const auto& [name, at, size] : {std::tuple{"Left", glm::vec2(-440, 170), 130.0f}, std::tuple{"Right", glm::vec2(440, 170), 130.0f},
+                                         std::tuple{"Small", glm::vec2(400, -190), 80.0f}}) {
+        auto& spin = Picture(stars, name, at, glm::vec2(size), eng::Sprites::Star(), kGold).sceneObject().AddComponent<ContinueRotation>();
+        spin.speed = {0, 0, 25};
+        spin.randomInStart = true;
+    }
     stars.SetActive(false);
     screen.g1 = &stars;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/effects/ChangeElfParticlesColors.h"
 #include "game/localisation/LocalizationUIText.h"
 #include "game/ui/UIHandler.h"
 
@@ -123,6 +124,8 @@ UIHandler& BuildGameplayHud(eng::Scene& scene) {
     for (int i = 0; i < 2; ++i) {
         eng::SceneObject& elf = Element("Elf", elfScreen, {0.5f, 0.5f}, {0, 0}, {160, 160});
         Panel(elf, {0.3f, 0.8f, 0.3f, 1.0f}, eng::Sprites::Star()).type = eng::Image::Type::Simple;
+        // The elf's magic: a sparkle at its tip that changes colour every second.
+        hud::Picture("Sparkle", elf, {0.5f, 0.5f}, {58, 58}, {70, 70}, eng::Sprites::Star()).sceneObject().AddComponent<ChangeElfParticlesColors>();
         (i == 0 ? hud.g_ElfLeft : hud.g_ElfRight).push_back(&elf);
     }
 
