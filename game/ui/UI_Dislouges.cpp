@@ -3,6 +3,7 @@
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
 #include "game/home/HomePanel.h"
 #include "game/localisation/LocalizationManager.h"
@@ -84,7 +85,12 @@ void UI_Dislouges::ShowRoomButtons(bool inRoom) {
     ShowButton(HomeBtn, inRoom);
 }
 
-void UI_Dislouges::CheckForUpgrades() { Show(g_UpgradeRoomTop, true); }
+// Not while the first-launch story is told: its end shows the room button, and until then a
+// hand pointing at it would call the player away from the story's taps.
+void UI_Dislouges::CheckForUpgrades() {
+    if (SavedKeys::Ftue.Get() == 0) return;
+    Show(g_UpgradeRoomTop, true);
+}
 
 void UI_Dislouges::MomSpeaks(const std::string& momLines, bool FromBtn) {
     if (!FromBtn) Show(g_UpgradeRoomTop, false);

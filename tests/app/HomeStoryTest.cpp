@@ -89,6 +89,8 @@ TEST_F(HomeStoryTest, TheFirstLaunchChoosesAChildAndTellsTheStoryOneTapPerLine) 
     EXPECT_TRUE(Shown(panel->tap.Get()));
     EXPECT_FALSE(ReadyShown());
     EXPECT_EQ(SavedKeys::Ftue.Get(), 0);
+    t.Seconds(1.0f);  // the panel's late refresh of the room button comes due
+    EXPECT_FALSE(Shown(panel->g_UpgradeRoomTop.Get())) << "nothing to press but the story while it is told";
 
     TapUi(*panel->tap);
     t.Seconds(0.4f);
@@ -101,6 +103,7 @@ TEST_F(HomeStoryTest, TheFirstLaunchChoosesAChildAndTellsTheStoryOneTapPerLine) 
     EXPECT_EQ(SavedKeys::Ftue.Get(), 1);
     EXPECT_FALSE(t.world.prefs().HasPendingChanges());
     EXPECT_TRUE(ReadyShown());
+    EXPECT_TRUE(Shown(panel->g_UpgradeRoomTop.Get()));
     EXPECT_FALSE(Shown(panel->tap.Get()));
     EXPECT_TRUE(panel->MomText->text.empty());
 }
