@@ -195,8 +195,14 @@ void UI_Dislouges::FreeCoinsClaimed() {
     videoPending_ = false;
     if (CoinsAndKeys* w = wallet.Get()) w->AddMoney(kFreeCoins);  // raises CoinsAdded
     world().prefs().Commit();
-    FloatReward();
+    // The "+1000" floats up once the news is closed, where the player sees it, not under the
+    // pop-up's dimmed layer.
     const LocalizationManager& texts = *LocalizationManager::Instance();
-    PopupManager::Instance()->ShowPopup(texts.GetText("awesome"), texts.GetText("got_free_coins", std::to_string(kFreeCoins)));
+    const eng::Ref<UI_Dislouges> self(this);
+    const auto floatReward = [self] {
+        if (self) self->FloatReward();
+    };
+    PopupManager::Instance()->ShowPopup(texts.GetText("awesome"), texts.GetText("got_free_coins", std::to_string(kFreeCoins)),
+                                        floatReward, floatReward);
     CheckForFreeCoins();
 }

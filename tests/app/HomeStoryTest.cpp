@@ -168,8 +168,10 @@ TEST_F(HomeStoryTest, FreeCoinsAreOfferedBelowFiveHundredAndPaidOncePerVideo) {
     panel->FreeCoinsClaimed();  // a second reward call for the same video
     EXPECT_EQ(SavedKeys::Money.Get(), 1020);
 
-    // One "+1000" floats off the offer and is gone within a second.
+    // One "+1000" floats off the offer once the news is closed, and is gone within a second.
     const auto rewards = [&] { return t.scene().FindObjectsOfType<MoveAndDestroyParticle>().size(); };
+    EXPECT_EQ(rewards(), 0u);
+    popups.OkayPopup();
     EXPECT_EQ(rewards(), 1u);
     t.Seconds(1.0f);
     EXPECT_EQ(rewards(), 0u);
