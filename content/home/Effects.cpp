@@ -54,7 +54,7 @@ void BuildFreeCoinsReward(eng::SceneObject& root) {
     root.AddComponent<eng::RectTransform>().SetSize({340, 130});
     hud::Picture("Coin", root, {0, 0.5f}, {60, 0}, {90, 90}, eng::Sprites::Coin());
     eng::SceneObject& words = hud::Element("Amount", root, {0.5f, 0.5f}, {50, 0}, {230, 110});
-    eng::Text& amount = hud::FittedLabel(words, 72, {1.0f, 0.86f, 0.25f, 1.0f});
+    eng::Text& amount = hud::FittedLabel(words, 72, {0.96f, 0.58f, 0.05f, 1.0f});
     amount.text = "+" + std::to_string(UI_Dislouges::kFreeCoins);
     root.AddComponent<MoveAndDestroyParticle>();
 }
