@@ -55,7 +55,7 @@ void BuildFreeCoinsReward(eng::SceneObject& root) {
     hud::Picture("Coin", root, {0, 0.5f}, {60, 0}, {90, 90}, eng::Sprites::Coin());
     eng::SceneObject& words = hud::Element("Amount", root, {0.5f, 0.5f}, {50, 0}, {230, 110});
     eng::Text& amount = hud::FittedLabel(words, 72, {0.96f, 0.58f, 0.05f, 1.0f});
-    amount.text = "+" + std::to_string(UI_Dislouges::kFreeCoins);
+    amount.text = std::string("+").append(std::to_string(UI_Dislouges::kFreeCoins));  // not "+" + text: GCC 12 -O3 warns falsely
     root.AddComponent<MoveAndDestroyParticle>();
 }
 

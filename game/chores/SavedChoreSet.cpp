@@ -40,7 +40,8 @@ std::string Read(const std::string& kindsText, const std::string& coinsText, con
                  SavedChoreSet& into) {
     for (std::string_view name : SplitAtCommas(kindsText)) {
         const std::optional<CHORES_TASK> kind = ChoreTaskFromName(name);
-        if (!kind || *kind == CHORES_TASK::NONE) return "\"" + std::string(name) + "\" is not a chore kind";
+        // Appended, not "\"" + text: GCC 12 at -O3 warns falsely of overlapping copies on that.
+        if (!kind || *kind == CHORES_TASK::NONE) return std::string("\"").append(name).append("\" is not a chore kind");
         if (std::find(rotation.begin(), rotation.end(), *kind) == rotation.end())
             return std::string(name) + " is no longer in the chore rotation";
         into.kinds.push_back(*kind);
@@ -87,8 +88,9 @@ std::optional<SavedChoreSet> SavedChoreSet::Load(const std::vector<CHORES_TASK>&
 
 void SavedChoreSet::Save() const {
     std::string kindsText, coinsText;
-    for (const CHORES_TASK kind : kinds) kindsText += (kindsText.empty() ? "" : ",") + std::string(ChoreTaskName(kind));
-    for (size_t i = 0; i < coins.size(); ++i) coinsText += (i ? "," : "") + std::to_string(coins[i]);
+    // Appended piece by piece: "," + text makes GCC 12 at -O3 warn falsely of overlapping copies.
+    for (const CHORES_TASK kind : kinds) (kindsText.empty() ? kindsText : kindsText.append(",")).append(ChoreTaskName(kind));
+    for (size_t i = 0; i < coins.size(); ++i) (i ? coinsText.append(",") : coinsText).append(std::to_string(coins[i]));
     SavedKeys::ChoreSetKinds.Set(kindsText);
     SavedKeys::ChoreSetCoins.Set(coinsText);
 }
