@@ -177,12 +177,17 @@ TEST_F(HomeStoryTest, FreeCoinsAreOfferedBelowFiveHundredAndPaidOncePerVideo) {
     EXPECT_EQ(rewards(), 0u);
 }
 
-// A sideways drag where the home screen has no button turns the child that is shown.
+// A sideways drag where the home screen has no button turns the child that is shown: the one
+// picked at the first launch too, not the one the scene was built showing.
 TEST_F(HomeStoryTest, ADragOnTheHomeScreenTurnsTheChildShown) {
-    StoreStoryTold();
-    SavedKeys::IsBoySelected.Set(false);
     Open();
-    t.Seconds(kReadyShowsSeconds);
+    TapChild(false);
+    t.Seconds(DialougeSys::kChooseToStartSeconds + 0.4f);
+    TapUi(*panel->tap);
+    t.Seconds(0.4f);
+    TapUi(*panel->tap);
+    t.Seconds(kReadyShowsSeconds);  // the opening flash takes touches until it has faded
+    ASSERT_TRUE(ReadyShown());
     const auto facing = [&] { return story->g_Girl->transform().forward(); };
     const glm::vec3 ahead = facing();
     t.Drag({300, 1000}, {420, 1000});
