@@ -10,6 +10,9 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::WINDOWS_CLEANING: return DragToolOverSurface;
         case CHORES_TASK::IRONING: return DragToolOverSurface;
         case CHORES_TASK::DISH_WASHING: return SteerDishUnderStream;
+        case CHORES_TASK::HANDWASH_DRYER: return WashHands;
+        case CHORES_TASK::HANDWASH_TOWEL: return WashHands;
+        case CHORES_TASK::TEETH__FLOSS_HYGIENE: return FlossTeeth;
         default:
             return RubWhatIsSeen;
     }

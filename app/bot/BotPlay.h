@@ -55,3 +55,7 @@ std::vector<BotStroke> SprayWhatIsSeen(const BotView& view);
 std::vector<BotStroke> DragToolOverSurface(const BotView& view);
 // The dish: steered by eye so the stream runs over all of it.
 std::vector<BotStroke> SteerDishUnderStream(const BotView& view);
+// Hand washing: the step buttons as they show, the soapy hands rubbed (HygienePlay.cpp).
+std::vector<BotStroke> WashHands(const BotView& view);
+// Flossing: through the food bits between the teeth (HygienePlay.cpp).
+std::vector<BotStroke> FlossTeeth(const BotView& view);

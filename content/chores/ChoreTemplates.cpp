@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/chores/DraggedToolChores.h"
+#include "content/chores/HandWashAndFlossChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/ShoePolishChore.h"
@@ -51,12 +52,12 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::WALK_THE_DOG, BuildStandInChore},
     {CHORES_TASK::DOG_FOOD, BuildStandInChore},
     {CHORES_TASK::JUICER, BuildStandInChore},
-    {CHORES_TASK::HANDWASH_DRYER, BuildStandInChore},
-    {CHORES_TASK::HANDWASH_TOWEL, BuildStandInChore},
+    {CHORES_TASK::HANDWASH_DRYER, BuildHandWashDryerChore},
+    {CHORES_TASK::HANDWASH_TOWEL, BuildHandWashTowelChore},
     {CHORES_TASK::EAR_HYGIENE, BuildEarChore},
     {CHORES_TASK::NOSE_HYGIENE, BuildNoseChore},
     {CHORES_TASK::TEETH_HYGIENE, BuildTeethChore},
-    {CHORES_TASK::TEETH__FLOSS_HYGIENE, BuildStandInChore},
+    {CHORES_TASK::TEETH__FLOSS_HYGIENE, BuildFlossChore},
     {CHORES_TASK::CHANGEBULB, BuildStandInChore},
     {CHORES_TASK::SNOW_REMOVE, BuildRoofChore},
     {CHORES_TASK::KILL_MOSQUITOS, BuildStandInChore},
