@@ -224,6 +224,29 @@ bool AutoplayBot::TapCollection(eng::World& world) {
     return TapButton(world, screen->FindChild("NoThanks"));
 }
 
+// The hygiene meter: its result screen asks for the refill video on every other screen and
+// otherwise declines; at home, once the game points at the hygiene button (Ready was refused
+// for an empty meter), the bot washes.
+bool AutoplayBot::TapHygiene(eng::World& world) {
+    HygieneManager* hygiene = world.scene.FindObjectOfType<HygieneManager>();
+    if (!hygiene) return false;
+    eng::SceneObject* screen = hygiene->g_HygieneScreen.Get();
+    if (screen && screen->activeInHierarchy()) {
+        if (hygieneScreenSeen_.Get() != screen) {
+            hygieneScreenSeen_ = screen;
+            ++hygieneScreens_;
+        }
+        if (hygieneScreens_ % 2 == 0 && TapButton(world, hygiene->g_GetMoreScreen.Get())) return true;
+        TapButton(world, hygiene->g_NoThanksScreen.Get());
+        return true;  // filling by itself after a video: wait
+    }
+    hygieneScreenSeen_ = nullptr;
+    const eng::SceneObject* hand = hygiene->g_Hand.Get();
+    if (!hand || !hand->activeInHierarchy()) return false;
+    eng::SceneObject* widget = hygiene->g_HygieneUIObject.Get();
+    return widget && TapButton(world, widget->FindChild("HygieneBtn"));
+}
+
 void AutoplayBot::BeginFrame(eng::World& world) {
     if (stuck_) return;
     GameManager* gm = GameManager::INSTANCE.Get();
@@ -271,7 +294,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
     // A pop-up (the rate prompt, a new tool) sits over everything: close it as a player would.
     if (TapButton(world, "Popups/Popup/Card/Close")) return;
-    if (TapXPScreen(world) || TapCollection(world) || TapStory(world)) return;
+    if (TapXPScreen(world) || TapCollection(world) || TapHygiene(world) || TapStory(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;

@@ -58,6 +58,7 @@ private:
     bool TapXPScreen(eng::World& world);
     bool TapCollection(eng::World& world);
     bool TapStory(eng::World& world);
+    bool TapHygiene(eng::World& world);
     static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root);
     void StrokeOn(eng::World& world);
@@ -87,4 +88,6 @@ private:
     eng::Ref<eng::SceneObject> xpPageSeen_;      // the experience screen's page last looked at
     eng::Ref<eng::SceneObject> askedXPVideoOn_;  // the experience screen's offer already asked for
     bool askedMultiplier_ = false;  // on the collection screen now showing
+    int hygieneScreens_ = 0;  // hygiene result screens seen; every other one asks for the video
+    eng::Ref<eng::SceneObject> hygieneScreenSeen_;
 };

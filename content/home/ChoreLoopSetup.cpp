@@ -3,6 +3,7 @@
 #include "content/home/DebugScreenSetup.h"
 #include "content/hud/FailScreens.h"
 #include "content/hud/GameplayHud.h"
+#include "content/hygiene/HygieneScreens.h"
 #include "content/popups/PopupPanels.h"
 #include "content/settings/SettingsScreen.h"
 #include "content/xp/XPScreens.h"
@@ -62,9 +63,11 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     BuildFailScreens(scene);
     xp::BuildXPScreens(world, refs.homePanel.Get());
     BuildPopups(scene);
+    const hygiene::HygieneScreens meter = hygiene::BuildHygieneScreens(scene, refs.homePanel.Get());
     if (HomePanel* panel = refs.homePanel.Get()) {
         UI_Dislouges* dialogues = panel->GetComponent<UI_Dislouges>();
         if (!dialogues) dialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
+        dialogues->HygieneBtn = meter.button;  // the story shows it with Ready
         ui.mDialogues = dialogues;
         story.mDialogues = dialogues;
         dialogues->onGoToRoom.Add([] { DialougeSys::Instance()->GoToRoom(); });

@@ -57,6 +57,7 @@ void GameManager::Awake() {
     ListenToChores();
     ListenToScreens();
     ListenToFailures();
+    ListenToHygiene();
 }
 
 // Every listener holds a checked reference, so one that outlives this object does nothing.
@@ -114,6 +115,8 @@ void GameManager::ListenToFailures() {
     On(fail.GaveUp, &GameManager::ExitChores);
     fail.FailScreenClosed.Add([] { SoundManager::Instance()->EnableAllLoopSound(); }, this);
 }
+
+void GameManager::ListenToHygiene() { On(HygieneManager::Instance()->EnterTask, &GameManager::EnterHygieneTask); }
 
 void GameManager::OnChoreCompleted(int money, float fill, bool skipped) {
     choreMoney = SaturatingAdd(choreMoney, money);
@@ -178,16 +181,17 @@ void GameManager::After(float seconds, void (GameManager::*step)()) {
 }
 
 void GameManager::GamePlayEnter() {
-    // A second tap on Ready during the half second before the set starts would start it twice.
-    if (enteringSet_) return;
+    // A second tap on Ready during the half second before the set starts would start it twice;
+    // so would Ready while a hygiene task is on its way in.
     HygieneManager& hygiene = *HygieneManager::Instance();
+    if (enteringSet_ || hygiene.IsEnteringTask()) return;
     DialougeSys& story = *DialougeSys::Instance();
     if (RemoteVariables::Instance()->IsHygieneEnabled && hygiene.CurrentHygiene() <= 0.0f) {
-        Show(hygiene.g_HygieneHand, true);
+        Show(hygiene.g_Hand, true);
         story.StartMomAnimHygiene(true);
         return;
     }
-    Show(hygiene.g_HygieneHand, false);
+    Show(hygiene.g_Hand, false);
     hygiene.IsHygieneTaskActive = false;
     choreMoney = 0;
     if (eng::Camera* cam = camera())
@@ -297,6 +301,24 @@ void GameManager::entergpThroughDebug() {
     StartCurrentTaskOfSet();
 }
 
+void GameManager::EnterHygieneTask(CHORES_TASK kind) {
+    HygieneManager& hygiene = *HygieneManager::Instance();
+    const ChoreParentAbstract* playing = CurrentChoreParent.Get();
+    if (enteringSet_ || (playing && playing->MyChore && playing->MyChore->InputActive)) {
+        hygiene.IsHygieneTaskActive = false;  // a set got there first
+        return;
+    }
+    if (eng::Camera* cam = camera())
+        if (eng::SceneObject* pivot = DialougeSys::Instance()->camP.Get()) cam->transform().SetParent(&pivot->transform());
+    Show(DialougeSys::Instance()->boyRoomView, false);
+    if (UI_Gameplay* hud = Hud()) hud->EnableSetNextChoreFlag();
+    choreNo = 0;
+    currTask = kind;
+    startingHygieneTask_ = true;  // the holder loads and starts the chore at once
+    StartCurrentTaskOfSet();
+    startingHygieneTask_ = false;
+}
+
 void GameManager::SetTask(CHORES_TASK task) {
     currTask = task;
     const size_t index = static_cast<size_t>(task);
@@ -321,12 +343,15 @@ void GameManager::setCurrentTask() {
     }
 }
 
-// The shared start, with the flow's own steps: the hygiene flag, the wrong-zone gauge, the
-// loop sounds and the HUD's completion guard before StartGame, the failure watch after it.
+// The shared start, with the flow's own steps: the hygiene flag (kept by a hygiene task), the
+// wrong-zone gauge, the loop sounds and the HUD's completion guard before StartGame, the
+// failure watch after it.
 void GameManager::InitializedChore() {
+    const bool hygieneTask = startingHygieneTask_;
+    startingHygieneTask_ = false;
     ChoreParentAbstract* holder = CurrentChoreParent.Get();
     if (!holder || !holder->MyChore) return;
-    HygieneManager::Instance()->IsHygieneTaskActive = false;
+    if (!hygieneTask) HygieneManager::Instance()->IsHygieneTaskActive = false;
     FailManager& fail = *FailManager::Instance();
     holder->StartLoadedChore(
         /*retry=*/false,

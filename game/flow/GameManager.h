@@ -76,6 +76,8 @@ public:
     void GamePlayEnter();
     void entergp();
     void GamePlayEnterThroughDebug(CHORES_TASK taskCH);
+    // The hygiene task `kind`, one chore outside any set, through the same loading path.
+    void EnterHygieneTask(CHORES_TASK kind);
     void entergpThroughDebug();
     void setCurrentTask();
     void InitializedChore();
@@ -120,6 +122,7 @@ private:
     void ListenToChores();
     void ListenToScreens();
     void ListenToFailures();
+    void ListenToHygiene();
     // What the screens and the failure watch report.
     void OnChoreCompleted(int money, float fill, bool skipped);
     void OnHygieneTaskCompleted(int money);
@@ -131,4 +134,5 @@ private:
     std::optional<SavedChoreSet> savedSet_;  // the set in play as kept in the store; none for an outing
     bool enteringSet_ = false;  // Ready was tapped; the set starts in kEnterSeconds
     bool setAwaitingHome_ = false;  // an XP screen is up; FinishChoreButton takes it home once
+    bool startingHygieneTask_ = false;  // the chore being loaded is a hygiene task
 };

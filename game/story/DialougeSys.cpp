@@ -267,7 +267,7 @@ void DialougeSys::StartMomAnimHygiene(bool FromBtn) {
             if (self) self->ShowPlayButtons();
         });
     After(3.0f, [self] {
-        Show(HygieneManager::Instance()->g_HygieneHand, true);
+        Show(HygieneManager::Instance()->g_Hand, true);
         After(1.5f, [self] {
             if (self) self->IsMomHygieneActive = false;
         });

@@ -41,7 +41,7 @@ void UI_Dislouges::Start() {
 }
 
 void UI_Dislouges::OnEnable() {
-    Show(HygieneManager::Instance()->g_HygieneHand, false);
+    Show(HygieneManager::Instance()->g_Hand, false);
     Show(g_FreeCoins, false);
     for (const eng::Ref<eng::SceneObject>& bubble : {JamesSpeakBubble, MomSpeakBubble})
         if (eng::SceneObject* b = bubble.Get()) b->transform().SetLocalScale(glm::vec3(0.0f));

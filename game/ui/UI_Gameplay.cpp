@@ -189,6 +189,11 @@ void UI_Gameplay::setChoreStatus(int i, bool v) {
 
 void UI_Gameplay::Enable() {
     sceneObject().SetActive(true);
+    // A hygiene task is no part of a set: no set markers.
+    const bool inSet = !HygieneManager::Instance()->IsHygieneTaskActive;
+    for (const auto& marker : choreStatus)
+        if (marker) marker->sceneObject().SetActive(inSet);
+    if (eng::Image* bar = i_TaskProgress.Get()) bar->sceneObject().SetActive(inSet);
     Show(btnsb4finish, true);
     Show(doneBg, false);
     if (UIHandler* ui = UIHandler::_instance.Get()) Show(ui->_upgradeScreen, false);
