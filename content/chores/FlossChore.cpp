@@ -81,7 +81,6 @@ void FoodBits(TeethFloss& chore, eng::SceneObject& tip) {
                 bit.AddComponent<eng::SphereCollider>().SetRadius(kBitRadius);
                 auto& body = bit.AddComponent<eng::Rigidbody>();
                 body.isKinematic = true;
-                body.mass = 0.05f;
                 auto& dirt = bit.AddComponent<teethDirt>();
                 dirt.floss = &tip;
                 dirt.rb = &body;

@@ -70,7 +70,7 @@ eng::Button& HomeWidget(HygieneManager& h, HomePanel& panel) {
     eng::SceneObject& message = hud::Element("FullMessage", widget, {0, 0.5f}, {300, -80}, {520, 70});
     eng::Text& words = hud::OneLineLabel(widget.scene(), message, 44);
     words.color = kWhite;
-    message.SetActive(false);
+    words.sceneObject().SetActive(false);
     h.g_FullMessage = &words;
 
     // The hand presses on the button from below it.
