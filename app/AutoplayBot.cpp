@@ -232,9 +232,11 @@ bool AutoplayBot::TapHygiene(eng::World& world) {
     if (!hygiene) return false;
     eng::SceneObject* screen = hygiene->g_HygieneScreen.Get();
     if (screen && screen->activeInHierarchy()) {
-        if (hygieneScreenSeen_.Get() != screen) {
+        if (hygieneScreenSeen_.Get() != screen) {  // a new screen: read it first
             hygieneScreenSeen_ = screen;
             ++hygieneScreens_;
+            restFrames_ = kReadingFrames;
+            return true;
         }
         if (hygieneScreens_ % 2 == 0 && TapButton(world, hygiene->g_GetMoreScreen.Get())) return true;
         TapButton(world, hygiene->g_NoThanksScreen.Get());

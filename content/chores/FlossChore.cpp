@@ -57,7 +57,7 @@ eng::SceneObject& Flosser(eng::SceneObject& chore, glm::vec3 rest) {
     auto& tip = chore.scene().CreateObject("FlossTip", &chore.transform());
     tip.transform().SetLocalPosition(rest);
     const glm::vec4 white{0.95f, 0.97f, 1.0f, 1}, teal{0.2f, 0.75f, 0.75f, 1};
-    AddSolid(tip, "Thread", eng::Primitives::Cylinder(0.005f, 0.16f, 6), white, {0, 0, -0.02f});
+    AddSolid(tip, "Thread", eng::Primitives::Cylinder(0.008f, 0.16f, 6), white, {0, 0, -0.02f});
     AddSolid(tip, "ProngTop", eng::Primitives::Box({0.12f, 0.025f, 0.025f}), teal, {0.055f, 0.09f, -0.03f});
     AddSolid(tip, "ProngBottom", eng::Primitives::Box({0.12f, 0.025f, 0.025f}), teal, {0.055f, -0.09f, -0.03f});
     AddSolid(tip, "Bow", eng::Primitives::Box({0.025f, 0.2f, 0.025f}), teal, {0.115f, 0, -0.03f});

@@ -29,7 +29,7 @@ constexpr glm::vec4 kChrome{0.78f, 0.8f, 0.84f, 1};
 constexpr glm::vec4 kPorcelain{0.96f, 0.97f, 0.98f, 1};
 constexpr glm::vec4 kWater{0.55f, 0.8f, 1.0f, 1};
 constexpr glm::vec4 kTowel{0.98f, 0.72f, 0.25f, 1};
-constexpr glm::vec3 kUnderTap{0.0f, -0.12f, 0.18f};  // where the hands wash, in the chore's space
+constexpr glm::vec3 kUnderTap{0.0f, -0.18f, 0.2f};  // where the hands wash, in the chore's space
 
 using Keys = std::initializer_list<std::pair<float, glm::vec3>>;
 
@@ -62,8 +62,8 @@ std::shared_ptr<const eng::AnimationClip> PalmsClip(const char* name, Keys left,
 void AddHandStates(eng::Animator& a, glm::vec3 reach, glm::vec3 dry) {
     const glm::vec3 l = kLeftRest, r = kRightRest;
     a.AddState({.name = "IDLE", .clip = PalmsClip("IDLE", {{0, l}}, {{0, r}}, {{0, {0, 0, 0}}}, {{0, {0, 0, 0}}})});
-    a.AddState({.name = "OPEN_TAP", .clip = PalmsClip("OPEN_TAP", {{0, l}}, {{0, r}, {0.4f, {0.02f, 0.3f, 0.12f}}, {0.6f, {0.02f, 0.3f, 0.12f}}, {1.0f, r}},
-                                                     {}, {{0, {0, 0, 0}}, {0.4f, {0, 0, 40}}, {0.6f, {0, 0, 70}}, {1.0f, {0, 0, 0}}})});
+    a.AddState({.name = "OPEN_TAP", .clip = PalmsClip("OPEN_TAP", {{0, l}}, {{0, r}, {0.4f, {0.03f, 0.22f, 0.18f}}, {0.7f, {0.03f, 0.22f, 0.18f}}, {1.0f, r}},
+                                                     {}, {{0, {0, 0, 0}}, {0.4f, {0, 0, 10}}, {0.7f, {0, 0, 30}}, {1.0f, {0, 0, 0}}})});
     a.AddState({.name = "TAP_SOAP", .clip = PalmsClip("TAP_SOAP", {{0, l}}, {{0, r}, {0.4f, reach}, {0.55f, reach - glm::vec3(0, 0.04f, 0)}, {1.0f, r}})});
     a.AddState({.name = "SOAP", .clip = PalmsClip("SOAP", {{0, l}, {0.5f, reach + glm::vec3(-0.06f, 0, 0)}, {1.0f, l}},
                                                  {{0, r}, {0.5f, reach + glm::vec3(0.06f, 0, 0)}, {1.0f, r}})});
@@ -92,7 +92,7 @@ void Palm(eng::SceneObject& hands, const char* name, float side) {
                  {-side * 0.005f, 0.11f, -0.05f + 0.034f * static_cast<float>(f)}, {0, 0, -side * 6.0f});
     AddSolid(palm, "Thumb", eng::Primitives::Capsule(0.019f, 0.09f, 10, 4), kSkin, {-side * 0.03f, 0.02f, -0.08f},
              {50, 0, 0});
-    AddSolid(palm, "Sleeve", eng::Primitives::Cylinder(0.05f, 0.3f, 16), kSleeve, {side * 0.01f, -0.2f, -0.02f}, {0, 0, 0});
+    AddSolid(palm, "Sleeve", eng::Primitives::Cylinder(0.05f, 0.18f, 16), kSleeve, {side * 0.01f, -0.14f, -0.02f}, {0, 0, 0});
 }
 
 eng::ParticleSystem& Droplets(eng::SceneObject& obj, glm::vec4 colour, float rate, float gravity) {
@@ -111,10 +111,11 @@ eng::ParticleSystem& Droplets(eng::SceneObject& obj, glm::vec4 colour, float rat
 // The water from the spout down to the basin, with splashes; hidden until the tap opens.
 eng::SceneObject& WaterStream(eng::SceneObject& set) {
     auto& stream = set.scene().CreateObject("Water", &set.transform());
-    stream.transform().SetLocalPosition({0.0f, 0.06f, 0.0f});
-    AddSolid(stream, "Stream", eng::Primitives::Cylinder(0.022f, 0.42f, 12), kWater, {0, 0, 0});
+    // From the spout's mouth down onto the fingertips.
+    stream.transform().SetLocalPosition({0.0f, 0.16f, 0.0f});
+    AddSolid(stream, "Stream", eng::Primitives::Cylinder(0.02f, 0.14f, 12), kWater, {0, 0, 0});
     auto& splash = stream.scene().CreateObject("Splash", &stream.transform());
-    splash.transform().SetLocalPosition({0, -0.2f, 0});
+    splash.transform().SetLocalPosition({0, -0.08f, 0});
     Droplets(splash, kWater, 40.0f, 0.4f);
     stream.SetActive(false);
     return stream;
@@ -144,6 +145,7 @@ WashSet AddWashSet(eng::SceneObject& game, const char* name, glm::vec3 soapReach
     set.transform().SetLocalPosition(kUnderTap);
     auto& hands = set.scene().CreateObject("Hand", &set.transform());
     hands.transform().SetLocalPosition({0.0f, -0.12f, -0.22f});  // resting low, in front of the basin
+    hands.transform().SetLocalScale(glm::vec3(1.2f));
     Palm(hands, "PalmL", -1.0f);
     Palm(hands, "PalmR", 1.0f);
     AddHandStates(hands.AddComponent<eng::Animator>(), soapReach, dry);
@@ -163,15 +165,17 @@ void Washbasin(eng::SceneObject& game) {
     bowl->CompleteStreams();
     bowl->GeometryChanged();
     AddSolid(game, "Basin", bowl, kPorcelain, {0, -0.36f, 0.15f});
-    AddSolid(game, "TapPost", eng::Primitives::Cylinder(0.035f, 0.3f, 16), kChrome, {0, -0.22f, 0.42f});
-    AddSolid(game, "Spout", eng::Primitives::Cylinder(0.03f, 0.28f, 16), kChrome, {0, -0.08f, 0.3f}, {90, 0, 0});
-    AddSolid(game, "TapHandle", eng::Primitives::Box({0.16f, 0.03f, 0.05f}), {0.85f, 0.25f, 0.25f, 1}, {0, 0.0f, 0.42f});
+    // A tall tap at the back whose spout reaches over the basin, above the hands.
+    AddSolid(game, "TapPost", eng::Primitives::Cylinder(0.035f, 0.5f, 16), kChrome, {0, -0.12f, 0.45f});
+    AddSolid(game, "Spout", eng::Primitives::Cylinder(0.03f, 0.26f, 16), kChrome, {0, 0.1f, 0.33f}, {90, 0, 0});
+    AddSolid(game, "Mouth", eng::Primitives::Cylinder(0.034f, 0.05f, 16), kChrome, {0, 0.08f, 0.21f});
+    AddSolid(game, "TapHandle", eng::Primitives::Box({0.18f, 0.035f, 0.05f}), {0.85f, 0.25f, 0.25f, 1}, {0, 0.15f, 0.45f});
 }
 
 // A round step button at the right edge with its word under the icon colour.
 eng::SceneObject& StepButton(eng::SceneObject& canvas, const char* name, const char* labelKey, glm::vec4 colour,
                              HandWashManager& chore, void (HandWashManager::*onClick)()) {
-    eng::SceneObject& o = hud::Element(name, canvas, {1.0f, 0.5f}, {-190, -260}, {260, 260});
+    eng::SceneObject& o = hud::Element(name, canvas, {1.0f, 0.5f}, {-150, -400}, {260, 260});
     hud::Panel(o, colour, eng::Sprites::Circle());
     eng::Text& label = hud::OneLineLabel(o.scene(), o, 52.0f);
     Localize(label, labelKey);
@@ -185,7 +189,7 @@ eng::SceneObject& StepButton(eng::SceneObject& canvas, const char* name, const c
 
 // The pointing hand beside the step buttons, pressing towards them.
 eng::SceneObject& PointingHand(eng::SceneObject& canvas) {
-    eng::Image& picture = hud::Picture("PointingHand", canvas, {1.0f, 0.5f}, {-330, -420}, {220, 220}, eng::Sprites::Hand());
+    eng::Image& picture = hud::Picture("PointingHand", canvas, {1.0f, 0.5f}, {-300, -560}, {220, 220}, eng::Sprites::Hand());
     auto& rect = *picture.sceneObject().GetComponent<eng::RectTransform>();
     rect.pivot = {0.4f, 0.94f};
     picture.transform().SetLocalEulerAngles({0, 0, -35});
@@ -210,18 +214,18 @@ void BuildHandWash(eng::SceneObject& root, HandWashType type) {
     chore.Game = &game;
 
     // The dryer set: the dispenser at the right of the tap, the dryer on the wall above it.
-    const WashSet dryer = AddWashSet(game, "DryerSet", {0.3f, 0.06f, 0.08f}, {0.45f, 0.32f, 0.1f});
-    AddSolid(*dryer.root, "Dispenser", eng::Primitives::Cylinder(0.06f, 0.2f, 16), {0.95f, 0.55f, 0.75f, 1}, {0.32f, -0.16f, 0.12f});
-    AddSolid(*dryer.root, "Pump", eng::Primitives::Cylinder(0.015f, 0.08f, 8), kChrome, {0.32f, -0.02f, 0.12f});
+    const WashSet dryer = AddWashSet(game, "DryerSet", {0.24f, 0.12f, 0.1f}, {0.22f, 0.12f, 0.2f});
+    AddSolid(*dryer.root, "Dispenser", eng::Primitives::Cylinder(0.06f, 0.2f, 16), {0.95f, 0.55f, 0.75f, 1}, {0.26f, -0.08f, 0.12f});
+    AddSolid(*dryer.root, "Pump", eng::Primitives::Cylinder(0.015f, 0.08f, 8), kChrome, {0.26f, 0.06f, 0.12f});
     auto& dryerBox = scene.CreateObject("HandDryer", &dryer.root->transform());
-    dryerBox.transform().SetLocalPosition({0.5f, 0.5f, 0.3f});
-    AddSolid(dryerBox, "Body", eng::Primitives::Box({0.34f, 0.26f, 0.2f}), {0.9f, 0.9f, 0.92f, 1}, {0, 0, 0});
-    AddSolid(dryerBox, "Nozzle", eng::Primitives::Cylinder(0.05f, 0.08f, 12), kChrome, {0, -0.16f, -0.02f});
+    dryerBox.transform().SetLocalPosition({0.24f, 0.42f, 0.3f});
+    AddSolid(dryerBox, "Body", eng::Primitives::Box({0.24f, 0.18f, 0.14f}), {0.9f, 0.9f, 0.92f, 1}, {0, 0, 0});
+    AddSolid(dryerBox, "Nozzle", eng::Primitives::Cylinder(0.05f, 0.08f, 12), kChrome, {0, -0.11f, -0.02f});
 
     // The towel set: the soap bar on its dish at the left, the towel on a rail at the left.
-    const WashSet towel = AddWashSet(game, "TowelSet", {-0.3f, -0.14f, 0.02f}, {0.0f, 0.02f, 0.0f});
+    const WashSet towel = AddWashSet(game, "TowelSet", {-0.24f, -0.1f, 0.0f}, {0.0f, 0.02f, 0.0f});
     auto& dish = scene.CreateObject("SoapDish", &towel.root->transform());
-    dish.transform().SetLocalPosition({-0.34f, -0.2f, 0.0f});
+    dish.transform().SetLocalPosition({-0.27f, -0.09f, 0.0f});
     AddSolid(dish, "Dish", eng::Primitives::Box({0.2f, 0.02f, 0.14f}), kPorcelain, {0, -0.02f, 0});
     auto& bar = scene.CreateObject("Bar", &dish.transform());
     AddSolid(bar, "Soap", eng::Primitives::Box({0.13f, 0.05f, 0.08f}), {0.5f, 0.85f, 0.6f, 1}, {0, 0.02f, 0});
@@ -232,13 +236,13 @@ void BuildHandWash(eng::SceneObject& root, HandWashType type) {
                    .clip = std::make_shared<const eng::AnimationClip>(eng::AnimationClip{
                        "Soap Pick",
                        {{.path = "Bar",
-                         .position = Move({{0, glm::vec3(0)}, {0.5f, {0.34f, 0.12f, -0.2f}}, {1.4f, {0.34f, 0.12f, -0.2f}}, {1.8f, glm::vec3(0)}}),
+                         .position = Move({{0, glm::vec3(0)}, {0.5f, {0.27f, 0.09f, 0.0f}}, {1.4f, {0.27f, 0.09f, 0.0f}}, {1.8f, glm::vec3(0)}}),
                          .scale = Move({{0, glm::vec3(1)}, {1.4f, glm::vec3(0.7f)}, {1.8f, glm::vec3(0.7f)}})}}})});
     chore.soapAnimator = &soap;
     auto& rail = scene.CreateObject("TowelRail", &towel.root->transform());
-    rail.transform().SetLocalPosition({-0.62f, 0.32f, 0.3f});
-    AddSolid(rail, "Rail", eng::Primitives::Cylinder(0.015f, 0.4f, 8), kChrome, {0, 0, 0}, {0, 0, 90});
-    chore.g_Towel1 = &AddSolid(rail, "Towel", eng::Primitives::Box({0.34f, 0.46f, 0.03f}), kTowel, {0, -0.22f, 0}).sceneObject();
+    rail.transform().SetLocalPosition({-0.27f, 0.4f, 0.3f});
+    AddSolid(rail, "Rail", eng::Primitives::Cylinder(0.012f, 0.26f, 8), kChrome, {0, 0, 0}, {0, 0, 90});
+    chore.g_Towel1 = &AddSolid(rail, "Towel", eng::Primitives::Box({0.2f, 0.3f, 0.03f}), kTowel, {0, -0.15f, 0}).sceneObject();
     chore.g_Towel2 = &AddSolid(*towel.hands, "Towel", eng::Primitives::Box({0.32f, 0.2f, 0.24f}), kTowel, {0, 0.04f, 0}).sceneObject();
     chore.g_Towel2->SetActive(false);
 
@@ -247,7 +251,7 @@ void BuildHandWash(eng::SceneObject& root, HandWashType type) {
     chore.g_WaterStream2 = towel.water;
     chore.g_SoapBubble1 = dryer.lather;
     chore.g_SoapBubble2 = towel.lather;
-    chore.camSpot = &AddCamSpot(choreObj, {0.0f, 0.45f, -1.25f}, {0.0f, -0.08f, 0.12f});
+    chore.camSpot = &AddCamSpot(choreObj, {0.0f, 0.5f, -1.45f}, {0.0f, -0.06f, 0.15f});
     // While rubbing, the looping hand strokes across the soapy hands.
     chore.hand = {.spot = &AddHandSpot(choreObj, kUnderTap), .MinusLimit = -160.0f, .MaxLimit = 160.0f};
 

@@ -33,7 +33,7 @@ eng::SceneObject& Meter(eng::SceneObject& parent, const char* name, glm::vec2 an
                         eng::Ref<eng::Image>& fillRef, eng::Ref<eng::Text>& labelRef) {
     eng::SceneObject& bar = hud::Element(name, parent, anchor, at, size);
     hud::Panel(bar, {0.1f, 0.12f, 0.2f, 0.8f}).raycastTarget = false;
-    eng::SceneObject& fillObj = hud::Element("Fill", bar, {0, 0.5f}, {8 + (size.x - 16) * 0.5f, 0}, {size.x - 16, size.y - 16});
+    eng::SceneObject& fillObj = hud::Element("Fill", bar, {0, 0.5f}, {8, 0}, {size.x - 16, size.y - 16});
     auto& fill = fillObj.AddComponent<eng::Image>();
     fill.color = kFill;
     fill.type = eng::Image::Type::Filled;
@@ -61,20 +61,20 @@ void Bubbles(eng::SceneObject& button) {
 }
 
 eng::Button& HomeWidget(HygieneManager& h, HomePanel& panel) {
-    eng::SceneObject& widget = hud::Element("HygieneWidget", panel.sceneObject(), {0, 1}, {260, -430}, {440, 150});
-    eng::SceneObject& button = hud::Element("HygieneBtn", widget, {0, 0.5f}, {75, 0}, {150, 150});
+    eng::SceneObject& widget = hud::Element("HygieneWidget", panel.sceneObject(), {1, 1}, {-40, -410}, {440, 150});
+    eng::SceneObject& button = hud::Element("HygieneBtn", widget, {0, 0.5f}, {0, 0}, {150, 150});
     hud::Panel(button, kWater, eng::Sprites::Circle());
     Bubbles(button);
     eng::Button& press = OnClick(button, &HygieneManager::StartHygieneTask);
-    Meter(widget, "Meter", {0, 0.5f}, {300, 0}, {260, 70}, h.HygieneProgress, h.HygieneText);
-    eng::SceneObject& message = hud::Element("FullMessage", widget, {0, 0.5f}, {300, -80}, {520, 70});
+    Meter(widget, "Meter", {0, 0.5f}, {170, 0}, {270, 70}, h.HygieneProgress, h.HygieneText);
+    eng::SceneObject& message = hud::Element("FullMessage", widget, {1, 0.5f}, {0, -110}, {600, 70});
     eng::Text& words = hud::OneLineLabel(widget.scene(), message, 44);
     words.color = kWhite;
     words.sceneObject().SetActive(false);
     h.g_FullMessage = &words;
 
     // The hand presses on the button from below it.
-    eng::Image& hand = hud::Picture("HygieneHand", widget, {0, 0.5f}, {110, -110}, {200, 200}, eng::Sprites::Hand());
+    eng::Image& hand = hud::Picture("HygieneHand", widget, {0, 0.5f}, {80, -40}, {200, 200}, eng::Sprites::Hand());
     hand.sceneObject().GetComponent<eng::RectTransform>()->pivot = {0.4f, 0.94f};
     auto& tutorial = hand.sceneObject().AddComponent<HandTutorial>();
     tutorial.IsScaleOne = true;
@@ -102,12 +102,12 @@ void ResultScreen(HygieneManager& h, eng::Scene& scene) {
     canvas.AddComponent<eng::RectTransform>().StretchToParent();
     const DialogCard frame = BuildDialogCard(canvas, "HygieneScreen", {860, 760}, kWater);
     Localize(*frame.title, "hygiene");
-    eng::SceneObject& icon = hud::Element("Icon", *frame.card, {0.5f, 0.5f}, {0, 150}, {190, 190});
+    eng::SceneObject& icon = hud::Element("Icon", *frame.card, {0.5f, 0.5f}, {0, 40}, {150, 150});
     hud::Panel(icon, kWater, eng::Sprites::Circle()).raycastTarget = false;
     Bubbles(icon);
-    Meter(*frame.card, "Meter", {0.5f, 0.5f}, {0, -20}, {640, 90}, h.HygieneProgressScr, h.HygieneTextScr);
-    h.g_GetMoreScreen = &CardButton(*frame.card, "GetMore", "get_more", {-200, 130}, kGreen, &HygieneManager::GetMore);
-    h.g_NoThanksScreen = &CardButton(*frame.card, "NoThanks", "no_thanks", {200, 130}, kGrey, &HygieneManager::CloseScreen);
+    Meter(*frame.card, "Meter", {0.5f, 0.5f}, {0, -110}, {640, 90}, h.HygieneProgressScr, h.HygieneTextScr);
+    h.g_GetMoreScreen = &CardButton(*frame.card, "GetMore", "get_more", {-200, 50}, kGreen, &HygieneManager::GetMore);
+    h.g_NoThanksScreen = &CardButton(*frame.card, "NoThanks", "no_thanks", {200, 50}, kGrey, &HygieneManager::CloseScreen);
     frame.close->AddComponent<eng::Button>().onClick += [] { HygieneManager::Instance()->CloseScreen(); };
     frame.layer->SetActive(false);
     h.g_HygieneScreen = frame.layer;
