@@ -8,6 +8,7 @@
 #include "game/home/HomePanel.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/popups/PopupManager.h"
+#include "game/SavedKeys.h"
 #include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
 #include "game/utility/EProz.h"

@@ -29,7 +29,7 @@ struct HygieneMeterTest : ::testing::Test {
     void SetUp() override {
         t.world.AddSystem(std::make_unique<eng::UiEventSystem>());
         hygiene.HygieneTasks = {CHORES_TASK::CARPET_CLEANING, CHORES_TASK::IRONING};
-        t.Frame();
+        loop.Seconds(2.5f);  // the mother asks; Ready and the hygiene button show
     }
     void TearDown() override { RemoteVariables::Instance()->IsHygieneEnabled = true; }
 
@@ -60,9 +60,10 @@ TEST_F(HygieneMeterTest, ThreeSetsEmptyTheMeterAndTheEmptyMeterBlocksReady) {
             loop.Seconds(3.0f);
         }
         loop.Seconds(3.0f);
-        loop.gm->FinishChoreButton(false);
-        loop.gm->CoinsCollected();
-        loop.Seconds(1.5f);
+        loop.gm->FinishChoreButton(false);  // the experience screen's way out: the payout
+        loop.Seconds(6.0f);
+        UIHandler::_instance->collection->NoThanks();
+        loop.Seconds(UI_CollectionScreen::kCollectSeconds + 1.5f);
         EXPECT_EQ(hygiene.HygieneText->text, label);
     }
     EXPECT_EQ(hygiene.CurrentHygiene(), 0.0f);
@@ -70,7 +71,7 @@ TEST_F(HygieneMeterTest, ThreeSetsEmptyTheMeterAndTheEmptyMeterBlocksReady) {
     loop.Enter();
     EXPECT_EQ(loop.chore(), nullptr);
     EXPECT_TRUE(Shown(hygiene.g_Hand));
-    EXPECT_EQ(DialougeSys::Instance()->momAsksForHygiene, 1);
+    EXPECT_EQ(loop.MomSays(), ChoreLoop::Text("mom_message_hygiene"));
 }
 
 // A second tap on the button (or on Ready) while the task is on its way in starts nothing more.
@@ -79,6 +80,7 @@ TEST_F(HygieneMeterTest, ADoubleTapStartsTheTaskOnce) {
     loop.Seconds(1.1f);
     Tap(Button());
     loop.Seconds(0.2f);
+    ASSERT_TRUE(Button().activeInHierarchy());  // still there to be tapped again
     Tap(Button());
     loop.gm->GamePlayEnter();
     int started = 0;
@@ -142,11 +144,12 @@ TEST_F(HygieneMeterTest, ATaskNearFullFillsItWithoutAScreenAndTheTasksTakeTurns)
 TEST_F(HygieneMeterTest, NoThanksClosesTheScreen) {
     hygiene.CurrentHygiene(0.0f);
     PlayTask();
-    const int spoke = DialougeSys::Instance()->momAsksForSet;
+    UIHandler::_instance->mDialogues->MomText->text.clear();
     Tap(*hygiene.g_NoThanksScreen);
     EXPECT_FALSE(Shown(hygiene.g_HygieneScreen));
     EXPECT_FLOAT_EQ(hygiene.CurrentHygiene(), HygieneManager::kPerSet);
-    EXPECT_EQ(DialougeSys::Instance()->momAsksForSet, spoke + 1);
+    loop.Seconds(1.0f);
+    EXPECT_EQ(loop.MomSays(), ChoreLoop::Text("mom_message_ready"));
 }
 
 // A full meter: the button only floats the message.
