@@ -61,13 +61,13 @@ void Bubbles(eng::SceneObject& button) {
 }
 
 eng::Button& HomeWidget(HygieneManager& h, HomePanel& panel) {
-    eng::SceneObject& widget = hud::Element("HygieneWidget", panel.sceneObject(), {1, 1}, {-40, -410}, {440, 150});
+    eng::SceneObject& widget = hud::Element("HygieneWidget", panel.sceneObject(), {0, 1}, {40, -560}, {440, 150});
     eng::SceneObject& button = hud::Element("HygieneBtn", widget, {0, 0.5f}, {0, 0}, {150, 150});
     hud::Panel(button, kWater, eng::Sprites::Circle());
     Bubbles(button);
     eng::Button& press = OnClick(button, &HygieneManager::StartHygieneTask);
     Meter(widget, "Meter", {0, 0.5f}, {170, 0}, {270, 70}, h.HygieneProgress, h.HygieneText);
-    eng::SceneObject& message = hud::Element("FullMessage", widget, {1, 0.5f}, {0, -110}, {600, 70});
+    eng::SceneObject& message = hud::Element("FullMessage", widget, {0, 0.5f}, {0, -110}, {600, 70});
     eng::Text& words = hud::OneLineLabel(widget.scene(), message, 44);
     words.color = kWhite;
     words.sceneObject().SetActive(false);
