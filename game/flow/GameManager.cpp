@@ -116,7 +116,11 @@ void GameManager::ListenToFailures() {
     fail.FailScreenClosed.Add([] { SoundManager::Instance()->EnableAllLoopSound(); }, this);
 }
 
-void GameManager::ListenToHygiene() { On(HygieneManager::Instance()->EnterTask, &GameManager::EnterHygieneTask); }
+void GameManager::ListenToHygiene() {
+    HygieneManager& hygiene = *HygieneManager::Instance();
+    On(hygiene.EnterTask, &GameManager::EnterHygieneTask);
+    On(hygiene.TaskCompleted, &GameManager::OnlyConfetti);
+}
 
 void GameManager::OnChoreCompleted(int money, float fill, bool skipped) {
     choreMoney = SaturatingAdd(choreMoney, money);

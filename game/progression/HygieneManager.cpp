@@ -83,6 +83,7 @@ void HygieneManager::enterGP() {
 }
 
 void HygieneManager::CompleteTask(float old) {
+    TaskCompleted.Raise();
     CurrentHygieneIndex(CurrentHygieneIndex() + 1);
     IsHygieneTaskActive = false;
     if (CurrentHygiene() < 1.0f) OpenHygieneScreen(old, CurrentHygiene());

@@ -47,8 +47,9 @@ public:
     using ClaimByVideo = eng::Event<>;
     ClaimByVideo ClaimedByVideo;  // the meter was filled by a video
 
-    // For the flow: play this kind as the hygiene task now.
+    // For the flow: play this kind as the hygiene task now; a task was completed (confetti).
     eng::Event<CHORES_TASK> EnterTask;
+    eng::Event<> TaskCompleted;
 
     void Start() override;
 
