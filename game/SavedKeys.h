@@ -98,6 +98,8 @@ struct SavedKeys {
     static inline const Bool IsTutorialCompleteSandwich{"IsTutorialComplete_Sandwich", false};
     static inline const Bool IsTutorialCompleteToast{"IsTutorialCompleteToast", false};
     static inline const Bool IsTutorialFinishedDogWalk{"IsTutorialFinished_DogWalk", false};
+    // The kind of pieces the next pour of a breakfast kind drops (BreakfastManager.dropCounter).
+    static inline const KeyFamily<int32_t, CHORES_TASK> DropCounter{"dropCounter_", 0};
     static inline const Bool SockTutorial{"SockTutorial", false};
     static inline const PresenceKey RobotTut{"ROBOT_TUT"};
     static inline const PresenceKey MoverTut{"MOVER_TUT"};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/chores/BreakfastChores.h"
 #include "content/chores/DraggedToolChores.h"
 #include "content/chores/HandWashAndFlossChores.h"
 #include "content/chores/HygieneChores.h"
@@ -30,8 +31,8 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::SEW_PATCH, BuildStandInChore},
     {CHORES_TASK::WATER_PLANTS, BuildStandInChore},
     {CHORES_TASK::MATCH_SOCKS, BuildStandInChore},
-    {CHORES_TASK::BREAKFAST_MILK, BuildStandInChore},
-    {CHORES_TASK::BREAKFAST_BREAD, BuildStandInChore},
+    {CHORES_TASK::BREAKFAST_MILK, BuildBreakfastMilkChore},
+    {CHORES_TASK::BREAKFAST_BREAD, BuildBreakfastBreadChore},
     {CHORES_TASK::BREAKFAST_TOASTER, BuildStandInChore},
     {CHORES_TASK::CAR_WASHING, BuildCarChore},
     {CHORES_TASK::SWIMMING_POOL, BuildStandInChore},

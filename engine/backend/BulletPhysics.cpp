@@ -421,8 +421,11 @@ private:
     void WriteBack() {
         for (auto& p : bodies_) {
             BodyRecord& b = *p;
-            if (b.kinematic || !b.inWorld) continue;
             Rigidbody& rb = *b.rigidbody;
+            if (b.kinematic || !b.inWorld) {
+                rb.SetSleeping(false);
+                continue;
+            }
             const btRigidBody& o = *b.object;
             // A body that fell asleep this step still moved in it.
             if (b.wasAwake || o.isActive()) {
@@ -433,6 +436,7 @@ private:
                 b.stamp = rb.transform().changeStamp();
                 for (ColliderRecord* r : b.colliders) r->stamp = r->collider->transform().changeStamp();
             }
+            rb.SetSleeping(!o.isActive());
             rb.velocity = b.velocity = ToGlm(o.getLinearVelocity());
             rb.angularVelocity = b.angularVelocity = ToGlm(o.getAngularVelocity());
         }

@@ -42,6 +42,11 @@ public:
     // meets on the way feel its speed; a dynamic body is put there.
     void MovePosition(const glm::vec3& position) { motion_.position = position; }
     void MoveRotation(const glm::quat& rotation) { motion_.rotation = rotation; }
+    // The simulation has put the body to rest: it has barely moved for a while and costs
+    // nothing until something touches or pushes it. A kinematic body never sleeps.
+    bool IsSleeping() const { return sleeping_; }
+    // For the physics backend, after each fixed step.
+    void SetSleeping(bool sleeping) { sleeping_ = sleeping; }
 
     // What game code asked for since the last fixed step; the physics backend takes it
     // at each step.
@@ -59,6 +64,7 @@ protected:
 
 private:
     PendingMotion motion_;
+    bool sleeping_ = false;
 };
 
 }  // namespace eng

@@ -145,4 +145,21 @@ TEST(PhysicsBody, ChildCollidersMakeOneBody) {
     EXPECT_NEAR(bench.transform().up().y, 1.0f, 1e-3f);
 }
 
+// A body at rest is put to sleep and says so; a push wakes it; a kinematic one never sleeps.
+TEST(PhysicsBody, RestingBodiesSleepUntilPushed) {
+    PhysicsTestWorld t;
+    t.Box("table", {0, -0.5f, 0}, {4, 1, 4});
+    eng::Rigidbody& ball = Ball(t, {0, 2, 0});
+    eng::Rigidbody& carried = Ball(t, {2, 2, 0});
+    carried.isKinematic = true;
+    t.Steps(10);
+    EXPECT_FALSE(ball.IsSleeping());  // falling
+    t.Steps(250);
+    EXPECT_TRUE(ball.IsSleeping());
+    EXPECT_FALSE(carried.IsSleeping());
+    ball.AddForce({0, 3, 0}, eng::ForceMode::VelocityChange);
+    t.Steps(1);
+    EXPECT_FALSE(ball.IsSleeping());
+}
+
 }  // namespace
