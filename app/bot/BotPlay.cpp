@@ -13,6 +13,10 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::HANDWASH_DRYER: return WashHands;
         case CHORES_TASK::HANDWASH_TOWEL: return WashHands;
         case CHORES_TASK::TEETH__FLOSS_HYGIENE: return FlossTeeth;
+        case CHORES_TASK::BREAKFAST_MILK: return PourPlay;
+        case CHORES_TASK::BREAKFAST_BREAD: return PourPlay;
+        case CHORES_TASK::DOG_FOOD: return DogFoodPlay;
+        case CHORES_TASK::WALK_THE_DOG: return DogWalkPlay;
         default:
             return RubWhatIsSeen;
     }

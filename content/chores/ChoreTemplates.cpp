@@ -6,6 +6,7 @@
 #include "content/chores/DraggedToolChores.h"
 #include "content/chores/HandWashAndFlossChores.h"
 #include "content/chores/HygieneChores.h"
+#include "content/chores/PetChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/ShoePolishChore.h"
 #include "content/chores/SprayPaintChores.h"
@@ -50,8 +51,8 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::VEGETABLE_CHOP, BuildStandInChore},
     {CHORES_TASK::MAKE_SANDWICH, BuildStandInChore},
     {CHORES_TASK::BAKING_GAME, BuildStandInChore},
-    {CHORES_TASK::WALK_THE_DOG, BuildStandInChore},
-    {CHORES_TASK::DOG_FOOD, BuildStandInChore},
+    {CHORES_TASK::WALK_THE_DOG, BuildWalkTheDogChore},
+    {CHORES_TASK::DOG_FOOD, BuildDogFoodChore},
     {CHORES_TASK::JUICER, BuildStandInChore},
     {CHORES_TASK::HANDWASH_DRYER, BuildHandWashDryerChore},
     {CHORES_TASK::HANDWASH_TOWEL, BuildHandWashTowelChore},

@@ -93,8 +93,10 @@ public:
 
     void Update() override;
 
-private:
+    // Failure rules are on (RemoteVariables.IsFailStateEnabled).
     bool RulesOn() const;
+
+private:
     void ShowDisplays(bool timer, bool mistakes, bool wrongZone);
     void Lose();
 
