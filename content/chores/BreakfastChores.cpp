@@ -220,27 +220,28 @@ void BuildBreakfastBreadChore(eng::SceneObject& root) {
     chore.manager = &target;
     AddPourPoints(mouth, target);
 
+    // What meets the markers: a little body of its own under the board's edge, below
+    // anything poured (a body is what makes triggers report).
     auto& sensor = scene.CreateObject("Swing", &board.transform());
-    sensor.transform().SetLocalPosition({0, 0.02f, 0.45f});
-    auto& sensed = sensor.AddComponent<eng::BoxCollider>();
-    sensed.SetSize(glm::vec3(0.05f));
-    sensed.SetTrigger(true);
+    sensor.transform().SetLocalPosition({0, -0.03f, 0.45f});
+    sensor.AddComponent<eng::Rigidbody>().isKinematic = true;
+    sensor.AddComponent<eng::BoxCollider>().SetSize(glm::vec3(0.04f));
     target.tableMovement = &sensor.AddComponent<TableMovement>();
     auto marker = [&](const char* name, float degrees, float width) {
         auto& m = scene.CreateObject(name, &b.table->transform());
         const float a = glm::radians(degrees);
-        m.transform().SetLocalPosition({0.45f * std::sin(a), 0.02f, 0.45f * std::cos(a)});
+        m.transform().SetLocalPosition(board.transform().localPosition() + glm::vec3(0.45f * std::sin(a), -0.03f, 0.45f * std::cos(a)));
         m.transform().SetLocalEulerAngles({0, degrees, 0});
         auto& c = m.AddComponent<eng::BoxCollider>();
         c.SetSize({width, 0.1f, 0.1f});
         c.SetTrigger(true);
     };
-    marker("Direction", 25.0f, 0.05f);
-    marker("Direction", -25.0f, 0.05f);
-    marker("perfect", 0.0f, 0.12f);
 
     jar.transform().SetLocalEulerAngles({0, 30, 0});
     board.transform().SetLocalPosition(StreamFoot(target, *b.table));
+    marker("Direction", 25.0f, 0.05f);
+    marker("Direction", -25.0f, 0.05f);
+    marker("perfect", 0.0f, 0.12f);
     jar.transform().SetLocalEulerAngles({-30, 30, 0});
     AimCamera(b, chore, kCamYaw, b.table->transform().TransformPoint(board.transform().localPosition()));
 
