@@ -138,7 +138,8 @@ TEST_F(Breakfast, EveryPlayPoursTheNextKindOfPiece) {
 
 // The first held frame has nothing to slide by; then the container slides by the finger's
 // travel, the same at any frame rate, and never past its limits.
-TEST_F(Breakfast, TheContainerSlidesByTheFingersTravelAtAnyFrameRate) {
+// One world at a time: the managers are the running world's.
+TEST(BreakfastSlide, TheContainerSlidesByTheFingersTravelAtAnyFrameRate) {
     for (const float fps : {30.0f, 60.0f, 120.0f}) {
         PaintChoreTestWorld fresh;
         auto& chore = fresh.Place<BreakfastSystem>(content::BuildBreakfastBreadChore, {0, 0, 0});
