@@ -5,6 +5,7 @@
 
 #include "app/bot/BotPlay.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/render/Camera.h"
 #include "game/chores/pets/DogBelt.h"
 #include "game/chores/pets/DogFoodManager.h"
@@ -26,8 +27,12 @@ std::vector<BotStroke> Carry(const eng::Input& input, glm::vec2 gap) {
     return {{.points = {input.pointerPosition() + gap}, .stepFrames = 2, .keepDown = true}};
 }
 
-std::vector<BotStroke> PressOn(const eng::Camera& cam, glm::vec3 world) {
-    return {{.points = {Screen(cam, world)}, .stepFrames = 1, .keepDown = true}};
+// Presses what is at `world` and keeps the finger down; waits while the screen there is
+// covered (a fade, a panel), as the press would go to that instead.
+std::vector<BotStroke> PressOn(const eng::World& w, const eng::Camera& cam, glm::vec3 world) {
+    const glm::vec2 at = Screen(cam, world);
+    if (eng::IsPointerOverUi(w, at)) return {};
+    return {{.points = {at}, .stepFrames = 1, .keepDown = true}};
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ std::vector<BotStroke> DogFoodPlay(const BotView& view) {
     const eng::Input& input = view.world.input;
     if (!input.pointerHeld() || !packet->IsFingerDown) {
         if (input.pointerHeld()) return {{.points = {input.pointerPosition()}, .stepFrames = 1}};  // lift first
-        return PressOn(*cam, packet->transform().position());
+        return PressOn(view.world, *cam, packet->transform().position());
     }
     const glm::vec3 bowl = chore->petBowl->transform().position();
     glm::vec3 spout = packet->foodPoints.front()->transform().position();
@@ -56,7 +61,7 @@ std::vector<BotStroke> DogWalkPlay(const BotView& view) {
     if (!belt || !cam || chore->isgameover || !chore->Game) return {};
     const eng::Input& input = view.world.input;
     const glm::vec3 handle = belt->transform().position();
-    if (!input.pointerHeld()) return PressOn(*cam, handle);
+    if (!input.pointerHeld()) return PressOn(view.world, *cam, handle);
     // The path's middle beside the dog, as the screen shows it, against the dog.
     const eng::Transform& set = chore->Game->transform();
     const glm::vec3 local = set.InverseTransformPoint(dog->transform().position());
