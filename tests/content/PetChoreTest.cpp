@@ -204,6 +204,9 @@ TEST_F(WalkTheDog, SteeringByTheLeashWalksTheDogDownThePathToTheEnd) {
     EXPECT_LT(gap, 0.5f * WalkTheDogManager::kTileLength);
     w.t.Seconds(0.5f);
     EXPECT_TRUE(chore.dogAnimator->IsInState("Sitting"));
+    // Where the flow puts the camera back when the chore is done: beside the dog, not at the start.
+    EXPECT_LT(glm::distance(chore.MyCamAndLightProperties.camPos, w.cam->transform().position()), 0.05f);
+    EXPECT_GT(chore.Game->transform().InverseTransformPoint(chore.MyCamAndLightProperties.camPos).z, WalkTheDogManager::kTileLength);
 }
 
 }  // namespace

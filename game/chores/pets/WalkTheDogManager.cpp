@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "game/cameras/CamSpot.h"
+#include "game/chores/pets/DogBelt.h"
 #include "game/chores/pets/DogFollowCam.h"
 #include "game/chores/pets/Dogmovement.h"
 #include "game/fail/FailManager.h"
@@ -40,7 +41,10 @@ void WalkTheDogManager::Reset() {
     if (dogAnimator) dogAnimator->Play("Walk");
     if (Garden1) Garden1->transform().SetLocalPosition({0, 0, 0});
     if (Garden2) Garden2->transform().SetLocalPosition({0, 0, kTileLength});
-    if (handBelt) handBelt->SetEnabled(true);
+    if (handBelt) {
+        handBelt->SetEnabled(true);
+        if (auto* belt = handBelt->sceneObject().GetComponent<DogBelt>()) belt->SetEnabled(true);
+    }
     garden1 = true;
     isgameover = false;
     zPos = kTileLength;
@@ -56,6 +60,12 @@ void WalkTheDogManager::EndGame() {
 
 void WalkTheDogManager::SetEndCam() {
     if (follow) follow->SetEnabled(false);
+    if (handBelt)
+        if (auto* belt = handBelt->sceneObject().GetComponent<DogBelt>()) belt->SetEnabled(false);
+}
+
+void WalkTheDogManager::LateUpdate() {
+    if (follow && follow->enabled() && follow->myTrans) MyCamAndLightProperties.camPos = follow->myTrans->transform().position();
 }
 
 bool WalkTheDogManager::Paused() const {

@@ -35,8 +35,11 @@ public:
     void StartGame() override;
     void SetProgress(float p) override { ForwardProgress(p); }
     void EndGame() override;
-    // The camera eases back to the house from wherever it followed the dog to.
+    // The camera stops following and the handle stops keeping up with it.
     void SetEndCam() override;
+    // The flow puts the camera back at the record's place when the chore finishes: the record
+    // keeps up with the following camera, so that place is beside the dog.
+    void LateUpdate() override;
 
     void Reset();
     void AddProgress();
