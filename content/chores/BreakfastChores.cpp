@@ -248,7 +248,9 @@ void BuildBreakfastBreadChore(eng::SceneObject& root) {
     target.jamMaterial = eng::Material::Make({0.8f, 0.1f, 0.2f, 1});
     jam.materials = {target.jamMaterial};
     target.jamColors = {{0.8f, 0.1f, 0.2f, 1}, {0.45f, 0.1f, 0.4f, 1}, {0.95f, 0.55f, 0.1f, 1}};
-    const eng::MeshPtr drop = P::IcoSphere(0.8f * kPieceRadius, 1);  // jam settles into its collider
+    // A blob of jam: a flattened drop that sits low in its collider, so the jam spreads.
+    const eng::MeshPtr drop = P::IcoSphere(kPieceRadius, 1);
+    for (glm::vec3& p : drop->positions) p.y = 0.5f * p.y - 0.45f * kPieceRadius;
     const eng::MeshPtr chunk = P::Box(glm::vec3(1.4f * kPieceRadius));
     target.dropObjects = {
         {{Piece("jam_ball", drop, target.jamMaterial, kJam)}},
