@@ -1,8 +1,6 @@
 // The dog chores. Feeding: the finger presses the packet and keeps it, as seen on screen,
 // over the sliding bowl. Walking: the finger presses the leash handle and holds it on the
 // side of the path's middle the dog has strayed from.
-#include <algorithm>
-
 #include "app/bot/BotPlay.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiRaycast.h"

@@ -1,8 +1,6 @@
 // The breakfast pour: the finger goes down beside the container and stays down; each plan
 // slides it a little so that the stream, seen on screen where it meets the target's height,
 // sits over the target. The container slides with the finger, much slower than it.
-#include <algorithm>
-
 #include "app/bot/BotPlay.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"

@@ -150,7 +150,7 @@ void BuildDogFoodChore(eng::SceneObject& root) {
     }
     chore.go_FoodPacket = &packet;
     chore.hand = {.spot = &AddHandSpot(packetObj, {0, 0, 0}), .MinusLimit = -150.0f, .MaxLimit = 150.0f};
-    chore.camSpot = &AddCamSpot(choreObj, {0, 1.55f, -2.3f}, {0, 0.3f, 0.1f});
+    chore.camSpot = &AddCamSpot(choreObj, {0, 1.8f, -2.75f}, {0, 0.22f, 0.2f});  // the bowl clear of the buttons, the dog of the HUD
     chore.MyCamAndLightProperties.dirEuler = {50, -20, 0};
 }
 

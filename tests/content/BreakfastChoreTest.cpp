@@ -30,6 +30,14 @@ struct Breakfast : ::testing::Test {
         return chore;
     }
     BreakfastManager& manager(BreakfastSystem& chore) { return *chore.manager; }
+    // The failure rules on, the chore under WrongZone, the watch armed.
+    static FailManager& WatchWrongZone() {
+        RemoteVariables::Instance()->IsFailStateEnabled = true;
+        FailManager& fail = *FailManager::Instance();
+        fail.CurrentFailType = ChoreFailType::WrongZone;
+        fail.InitializeFailCheck();
+        return fail;
+    }
     glm::vec2 middle() const { return w.cam->screenSize() * 0.5f; }
     // Holds the finger down until the pour is over or `seconds` have passed.
     void Pour(BreakfastManager& m, float seconds) {
@@ -49,10 +57,7 @@ struct Breakfast : ::testing::Test {
 // With the failure rules on, a held pour at the bowl fills it: pieces in the air are not
 // misses, so the wrong-zone gauge stays near empty while the pieces fall.
 TEST_F(Breakfast, AHeldPourFillsTheBowlAndStopsByItselfWithoutFillingTheWrongZoneGauge) {
-    RemoteVariables::Instance()->IsFailStateEnabled = true;
-    FailManager& fail = *FailManager::Instance();
-    fail.CurrentFailType = ChoreFailType::WrongZone;
-    fail.InitializeFailCheck();
+    FailManager& fail = WatchWrongZone();
     BreakfastSystem& chore = Play(content::BuildBreakfastMilkChore, CHORES_TASK::BREAKFAST_MILK);
     BreakfastManager& m = manager(chore);
     Pour(m, 40.0f);
@@ -70,10 +75,7 @@ TEST_F(Breakfast, AHeldPourFillsTheBowlAndStopsByItselfWithoutFillingTheWrongZon
 // A pour aimed beside the target: nothing counts while the pieces fall, and the misses
 // count once they have settled on the table.
 TEST_F(Breakfast, PiecesMissOnlyOnceTheySettleOutsideTheTarget) {
-    RemoteVariables::Instance()->IsFailStateEnabled = true;
-    FailManager& fail = *FailManager::Instance();
-    fail.CurrentFailType = ChoreFailType::WrongZone;
-    fail.InitializeFailCheck();
+    FailManager& fail = WatchWrongZone();
     BreakfastSystem& chore = Play(content::BuildBreakfastMilkChore, CHORES_TASK::BREAKFAST_MILK);
     BreakfastManager& m = manager(chore);
     eng::Transform& bowl = *chore.manager->transform().parent();

@@ -20,8 +20,6 @@ void FoodPacketController::Awake() {
     if (!myTrans) myTrans = &sceneObject();
 }
 
-void FoodPacketController::OnEnable() { sceneObject().SetActive(true); }
-
 eng::Transform* FoodPacketController::set() const {
     return foodManager && foodManager->Game ? &foodManager->Game->transform() : nullptr;
 }

@@ -37,7 +37,6 @@ public:
     int prevOutObj = 0;
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
     void OnPointerDown(const eng::PointerEvent& e) override;
 
