@@ -59,9 +59,9 @@ std::vector<BotStroke> SteerDishUnderStream(const BotView& view);
 std::vector<BotStroke> WashHands(const BotView& view);
 // Flossing: through the food bits between the teeth (HygienePlay.cpp).
 std::vector<BotStroke> FlossTeeth(const BotView& view);
-// Pours breakfast: holds the finger down and slides the stream over the target.
+// Pours breakfast: holds the finger down and slides the stream over the target (PourPlay.cpp).
 std::vector<BotStroke> PourPlay(const BotView& view);
-// Feeds the dog: holds the packet over the sliding bowl.
+// Feeds the dog: holds the packet over the sliding bowl (PetPlay.cpp).
 std::vector<BotStroke> DogFoodPlay(const BotView& view);
-// Walks the dog: holds the leash handle on the side that keeps the dog on the path.
+// Walks the dog: holds the leash handle on the side that keeps the dog on the path (PetPlay.cpp).
 std::vector<BotStroke> DogWalkPlay(const BotView& view);
