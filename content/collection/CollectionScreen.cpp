@@ -6,11 +6,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/common/PiggyBank.h"
 #include "content/hud/HudWidgets.h"
 #include "content/xp/XPIcons.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/effects/ContinueRotation.h"
 #include "game/effects/PumpMe.h"
@@ -24,6 +22,8 @@ namespace {
 
 using hud::Element;
 using hud::Panel;
+using hud::Tinted;
+using hud::Words;
 
 constexpr glm::vec4 kDim{0.05f, 0.04f, 0.12f, 0.55f};
 constexpr glm::vec4 kBoard{0.20f, 0.45f, 0.88f, 1.0f};
@@ -31,93 +31,13 @@ constexpr glm::vec4 kBubble{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kInk{0.22f, 0.16f, 0.30f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr glm::vec4 kPink{1.0f, 0.62f, 0.72f, 1.0f};
-constexpr glm::vec4 kDeepPink{0.90f, 0.42f, 0.55f, 1.0f};
 constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.36f, 1.0f};
-constexpr glm::vec4 kRays{1.0f, 0.85f, 0.35f, 0.9f};
-
-// A tinted picture about `at` from the middle of `parent`.
-eng::Image& Picture(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, eng::Sprite sprite,
-                    glm::vec4 colour) {
-    eng::Image& image = hud::Picture(name, parent, {0.5f, 0.5f}, at, size, std::move(sprite));
-    image.color = colour;
-    return image;
-}
-
-// One line of text in a box, shrinking to fit; with a key, in the player's language.
-eng::Text& Words(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
-                 glm::vec4 colour, const char* key = nullptr) {
-    eng::SceneObject& box = Element(name, parent, {0.5f, 0.5f}, at, size);
-    eng::Text& text = hud::OneLineLabel(box.scene(), box, fontSize);
-    text.color = colour;
-    if (key) Localize(text, key);
-    return text;
-}
 
 eng::SceneObject& ScreenButton(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
                                UI_CollectionScreen& screen, void (UI_CollectionScreen::*onClick)()) {
     eng::SceneObject& o = Element(name, parent, {0.5f, 0.0f}, at, size);
     Panel(o, colour);
-    const eng::Ref<UI_CollectionScreen> ref(&screen);
-    o.AddComponent<eng::Button>().onClick += [ref, onClick] {
-        if (UI_CollectionScreen* s = ref.Get()) (s->*onClick)();
-    };
-    return o;
-}
-
-std::shared_ptr<const eng::AnimationClip> PiggyClip() {
-    eng::AnimationClip clip{"PiggyAnim", {}};
-    clip.tracks.push_back({"", {}, {}, {{0.0f, glm::vec3(1.0f)}, {0.08f, {1.18f, 0.86f, 1.0f}}, {0.2f, {0.92f, 1.1f, 1.0f}},
-                                        {0.32f, glm::vec3(1.0f)}}});
-    return std::make_shared<const eng::AnimationClip>(std::move(clip));
-}
-
-std::shared_ptr<const eng::AnimationClip> RaysClip() {
-    eng::AnimationClip clip{"Rays", {}};
-    const auto turn = [](float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); };
-    clip.tracks.push_back({"", {}, {{0.0f, turn(0)}, {2.0f, turn(120)}, {4.0f, turn(240)}, {6.0f, turn(359.9f)}},
-                           {{0.0f, glm::vec3(0.6f)}, {0.25f, glm::vec3(1.0f)}}});
-    return std::make_shared<const eng::AnimationClip>(std::move(clip));
-}
-
-// A round pink piggy bank with a coin slot; the flying coins land on its back.
-eng::SceneObject& PiggyBank(eng::SceneObject& parent, UI_CollectionScreen& screen) {
-    eng::SceneObject& spot = Element("PiggyBank", parent, {0.5f, 0.5f}, {0, -170}, {320, 320});
-    eng::SceneObject& rays = Picture(spot, "Rays", {0, 0}, {520, 520}, xp::LightRays(), kRays).sceneObject();
-    rays.transform().SetLocalScale(glm::vec3(0.0f));
-    auto& raysAnim = rays.AddComponent<eng::Animator>();
-    raysAnim.AddState({.name = "Rays", .clip = RaysClip(), .loop = true});
-
-    eng::SceneObject& piggy = Element("Piggy", spot, {0.5f, 0.5f}, {0, 0}, {320, 320});
-    Picture(piggy, "EarBack", {-60, 95}, {80, 80}, eng::Sprites::Heart(), kDeepPink);
-    Picture(piggy, "Leg1", {-70, -95}, {60, 70}, eng::Sprites::RoundedPanel(), kDeepPink);
-    Picture(piggy, "Leg2", {60, -95}, {60, 70}, eng::Sprites::RoundedPanel(), kDeepPink);
-    Picture(piggy, "Body", {0, 0}, {300, 230}, eng::Sprites::Circle(), kPink);
-    Picture(piggy, "Ear", {-20, 100}, {80, 80}, eng::Sprites::Heart(), kDeepPink);
-    Picture(piggy, "Snout", {125, -10}, {90, 80}, eng::Sprites::Circle(), kDeepPink);
-    Picture(piggy, "Nostril1", {112, -10}, {18, 24}, eng::Sprites::Circle(), kInk);
-    Picture(piggy, "Nostril2", {138, -10}, {18, 24}, eng::Sprites::Circle(), kInk);
-    Picture(piggy, "Eye", {70, 40}, {28, 28}, eng::Sprites::Circle(), kInk);
-    Picture(piggy, "Slot", {-10, 105}, {110, 22}, eng::Sprites::RoundedPanel(), kInk);
-    auto& piggyAnim = piggy.AddComponent<eng::Animator>();
-    piggyAnim.AddState({.name = "PiggyAnim", .clip = PiggyClip()});
-
-    screen.tr_PiggyCollect = &Element("CoinSlot", piggy, {0.5f, 0.5f}, {-10, 110}, {60, 60});
-    screen.a_Piggy = &piggyAnim;
-    screen.a_Rays = &raysAnim;
-    return spot;
-}
-
-void RegisterFlyingCoin(eng::Resources& resources, const std::string& name) {
-    if (resources.Has(name)) return;
-    resources.Register(name, [](eng::SceneObject& root) {
-        auto& rect = root.AddComponent<eng::RectTransform>();
-        rect.sizeDelta = {120, 120};
-        auto& image = root.AddComponent<eng::Image>();
-        image.sprite = eng::Sprites::Coin();
-        image.preserveAspect = true;
-        image.raycastTarget = false;
-        root.AddComponent<CoinAnim>();
-    });
+    return hud::OnPress(o, screen, onClick);
 }
 
 }  // namespace
@@ -135,7 +55,7 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     eng::SceneObject& board = Element("BlueBoard", root, {0.5f, 0.5f}, {0, 560}, {820, 380});
     Panel(board, kBoard);
     Words(board, "Title", {0, 110}, {700, 110}, 70, {1, 1, 1, 1}, "you_earned");
-    screen.coinImg = &Picture(board, "Coin", {-230, -50}, {180, 180}, eng::Sprites::Coin(), {1, 1, 1, 1});
+    screen.coinImg = &Tinted(board, "Coin", {-230, -50}, {180, 180}, eng::Sprites::Coin(), {1, 1, 1, 1});
     screen.frames = {eng::Sprites::Coin()};
     screen.finalReward = &Words(board, "Amount", {80, -50}, {440, 170}, 140, {1, 1, 1, 1});
     screen.finalReward->alignment = eng::UiAlign::Left;
@@ -145,7 +65,7 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     // Each star turns slowly, none in step with another.
     for (const auto& [name, at, size] : {std::tuple{"Left", glm::vec2(-440, 170), 130.0f}, std::tuple{"Right", glm::vec2(440, 170), 130.0f},
                                          std::tuple{"Small", glm::vec2(400, -190), 80.0f}}) {
-        auto& spin = Picture(stars, name, at, glm::vec2(size), eng::Sprites::Star(), kGold).sceneObject().AddComponent<ContinueRotation>();
+        auto& spin = Tinted(stars, name, at, glm::vec2(size), eng::Sprites::Star(), kGold).sceneObject().AddComponent<ContinueRotation>();
         spin.speed = {0, 0, 25};
         spin.randomInStart = true;
     }
@@ -156,21 +76,24 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     eng::SceneObject& bubble = Element("MomSpeak", root, {0.5f, 0.5f}, {60, 230}, {560, 230});
     eng::SceneObject& content = Element("Content", bubble, {0.5f, 0.5f}, {0, 0}, {560, 230});
     Panel(content, kBubble);
-    Picture(content, "Tail", {250, -110}, {90, 90}, eng::Sprites::Arrow(), kBubble).sceneObject().transform().SetLocalRotation(
+    Tinted(content, "Tail", {250, -110}, {90, 90}, eng::Sprites::Arrow(), kBubble).sceneObject().transform().SetLocalRotation(
         glm::angleAxis(glm::radians(-45.0f), glm::vec3(0, 0, 1)));
-    Picture(content, "Coin", {-170, 0}, {130, 130}, eng::Sprites::Coin(), {1, 1, 1, 1});
+    Tinted(content, "Coin", {-170, 0}, {130, 130}, eng::Sprites::Coin(), {1, 1, 1, 1});
     screen.doubleText = &Words(content, "Amount", {60, 0}, {330, 150}, 110, kInk);
     screen.momSpeak = &bubble;
 
-    PiggyBank(root, screen);
+    const PiggyBank piggy = BuildPiggyBank(root, {0, -170});
+    screen.tr_PiggyCollect = piggy.slot;
+    screen.a_Piggy = piggy.piggy;
+    screen.a_Rays = piggy.rays;
 
     // The multiply button: "please" heart, the offer, the multiplier and a video mark.
     eng::SceneObject& multiply = ScreenButton(root, "Collect2X", {0, 470}, {760, 220}, kGreen, screen,
                                               &UI_CollectionScreen::Collect2x);
-    screen.g_PlMom = &Picture(multiply, "PleaseMom", {-300, 0}, {120, 120}, eng::Sprites::Heart(), kPink).sceneObject();
+    screen.g_PlMom = &Tinted(multiply, "PleaseMom", {-300, 0}, {120, 120}, eng::Sprites::Heart(), kPink).sceneObject();
     Words(multiply, "Label", {-20, 0}, {400, 120}, 66, {1, 1, 1, 1}, "please_mom");
     screen.t_Get3x = &Words(multiply, "Multiplier", {260, 20}, {170, 120}, 90, kGold);
-    Picture(multiply, "Video", {300, -62}, {80, 80}, xp::VideoIcon(), {1, 1, 1, 1});
+    Tinted(multiply, "Video", {300, -62}, {80, 80}, xp::VideoIcon(), {1, 1, 1, 1});
     hud::Shine(multiply);
     multiply.AddComponent<PumpMe>();
     screen.collect2X = &multiply;

@@ -4,6 +4,7 @@
 #include "game/effects/ShineOnButton.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/localisation/LocalizationUIText.h"
 
 namespace hud {
 
@@ -26,6 +27,22 @@ eng::Image& Picture(const char* name, eng::SceneObject& parent, glm::vec2 anchor
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
+}
+
+eng::Image& Tinted(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, eng::Sprite sprite,
+                   glm::vec4 colour) {
+    eng::Image& image = Picture(name, parent, {0.5f, 0.5f}, at, size, std::move(sprite));
+    image.color = colour;
+    return image;
+}
+
+eng::Text& Words(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                 glm::vec4 colour, const char* key) {
+    eng::SceneObject& box = Element(name, parent, {0.5f, 0.5f}, at, size);
+    eng::Text& text = OneLineLabel(box.scene(), box, fontSize);
+    text.color = colour;
+    if (key) Localize(text, key);
+    return text;
 }
 
 eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size) {

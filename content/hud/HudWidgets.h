@@ -1,10 +1,12 @@
 // HudWidgets: the few building blocks the gameplay screens are made of: a placed element,
-// a rounded panel, a centred label.
+// a rounded panel, a tinted picture, a centred label.
 #pragma once
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,22 @@ eng::Image& Panel(eng::SceneObject& o, glm::vec4 colour, eng::Sprite sprite = en
 // A picture placed like Element: it keeps its aspect and lets presses through to what is behind.
 eng::Image& Picture(const char* name, eng::SceneObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
                     eng::Sprite sprite = {});
+// A picture tinted `colour`, `at` from the middle of `parent`; presses go through it.
+eng::Image& Tinted(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, eng::Sprite sprite,
+                   glm::vec4 colour);
+// One line of text in a box `at` from the middle of `parent`, shrinking to fit; with a key,
+// in the player's language.
+eng::Text& Words(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                 glm::vec4 colour, const char* key = nullptr);
+// Makes `o` a button calling `onClick` on `screen`, for as long as the screen exists.
+template <class Screen>
+eng::SceneObject& OnPress(eng::SceneObject& o, Screen& screen, void (Screen::*onClick)()) {
+    const eng::Ref<Screen> ref(&screen);
+    o.AddComponent<eng::Button>().onClick += [ref, onClick] {
+        if (Screen* s = ref.Get()) (s->*onClick)();
+    };
+    return o;
+}
 // A text filling `parent`, centred.
 eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size);
 // A label "Text" filling `parent` on one line: a button's, a word's. It shrinks when a

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "content/common/PaintedLater.h"
 #include "engine/ui/ShapePainter.h"
 
 namespace xp {
@@ -20,19 +21,10 @@ using glm::vec4;
 
 constexpr vec4 kInk{0.20f, 0.15f, 0.22f, 1};
 
-// A square picture painted when first shown, not when the screens are built.
-eng::Sprite Later(const char* name, int size, void (*paint)(eng::ShapePainter&)) {
-    return eng::Sprite::Whole(eng::Texture::Deferred(name, size, size, [size, paint](eng::Texture& texture) {
-        eng::ShapePainter painter(size);
-        paint(painter);
-        painter.WriteTo(texture);
-    }));
-}
-
 }  // namespace
 
 eng::Sprite VideoIcon() {
-    static const eng::Sprite icon = Later("sprite video", 96, [](eng::ShapePainter& painter) {
+    static const eng::Sprite icon = PaintedLater("sprite video", 96, [](eng::ShapePainter& painter) {
         painter.Fill([](vec2 p) {
             const float screen = Box(p, {0, 0}, {0.9f, 0.66f}, 0.2f);
             const float play = Polygon(p, {{-0.24f, 0.36f}, {0.42f, 0.0f}, {-0.24f, -0.36f}}) - 0.04f;
@@ -43,7 +35,7 @@ eng::Sprite VideoIcon() {
 }
 
 eng::Sprite CupboardIcon() {
-    static const eng::Sprite icon = Later("sprite cupboard", 128, [](eng::ShapePainter& painter) {
+    static const eng::Sprite icon = PaintedLater("sprite cupboard", 128, [](eng::ShapePainter& painter) {
         const auto body = [](vec2 p) { return Box(p, {0, -0.02f}, {0.66f, 0.78f}, 0.1f); };
         const auto cornice = [](vec2 p) { return Box(p, {0, 0.8f}, {0.78f, 0.1f}, 0.06f); };
         for (const float x : {-0.48f, 0.48f}) {
@@ -66,7 +58,7 @@ eng::Sprite CupboardIcon() {
 }
 
 eng::Sprite LightRays() {
-    static const eng::Sprite rays = Later("sprite light rays", 256, [](eng::ShapePainter& painter) {
+    static const eng::Sprite rays = PaintedLater("sprite light rays", 256, [](eng::ShapePainter& painter) {
         painter.Fill([](vec2 p) {
             // Twelve wedges from the centre, cut to a disc.
             const float angle = std::atan2(p.y, p.x);

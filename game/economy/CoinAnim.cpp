@@ -1,21 +1,22 @@
 #include "game/economy/CoinAnim.h"
 
-#include <array>
-
+#include "engine/anim/Animator.h"
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sound/SoundManager.h"
+#include "game/utility/UiFlight.h"
 
-namespace {
-
-glm::vec2 CanvasCentre(const eng::RectTransform& rt) {
-    std::array<glm::vec2, 4> corners{};
-    rt.GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
+void PlayPiggyBank(eng::Animator* piggy, eng::Animator* rays) {
+    if (piggy) {
+        piggy->SetEnabled(true);
+        piggy->Play("PiggyAnim");
+    }
+    if (rays) {
+        rays->SetEnabled(true);
+        rays->Play("Rays");
+    }
 }
-
-}  // namespace
 
 void CoinAnim::Start() { StartRoutine(Fly()); }
 
@@ -37,12 +38,7 @@ eng::Routine CoinAnim::Fly() {
     const CoinTarget* target = FindTarget();
     const eng::RectTransform* piggy =
         target && target->tr_PiggyCollect ? target->tr_PiggyCollect->GetComponent<eng::RectTransform>() : nullptr;
-    if (rect && piggy) {
-        const glm::vec2 from = rect->anchoredPosition;
-        const glm::vec2 to = from + CanvasCentre(*piggy) - CanvasCentre(*rect);
-        const eng::Ref<eng::RectTransform> moving(rect);
-        world().tweens.To(from, to, flight, [moving](glm::vec2 p) { moving->anchoredPosition = p; }).SetTarget(rect->Id());
-    }
+    if (rect && piggy) FlyOnto(*rect, *piggy, flight);
     eng::ScaleTo(transform(), {0.3f, 0.3f, 1.0f}, flight);
     co_await eng::WaitSeconds{flight};
 

@@ -10,11 +10,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class Animator;
+}
+
 // What a screen that takes flying coins offers them.
 struct CoinTarget {
     eng::Ref<eng::SceneObject> tr_PiggyCollect;  // where the coins fly to
     std::function<void()> EnablePiggyAnim;       // the piggy bank's jiggle
 };
+
+// A landing coin's piggy bank: its jiggle ("PiggyAnim") and the rays behind it ("Rays"),
+// each animator enabled first; either may be absent.
+void PlayPiggyBank(eng::Animator* piggy, eng::Animator* rays);
 
 class CoinAnim : public eng::Component {
 public:

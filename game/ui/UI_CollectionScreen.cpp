@@ -152,16 +152,7 @@ void UI_CollectionScreen::CreateFlyingCoins() {
     for (int i = 0; i < kFlyingCoins; ++i) world().resources.Instantiate(coinTemplate, parent);
 }
 
-void UI_CollectionScreen::EnablePiggyAnim() {
-    if (eng::Animator* piggy = a_Piggy.Get()) {
-        piggy->SetEnabled(true);
-        piggy->Play("PiggyAnim");
-    }
-    if (eng::Animator* rays = a_Rays.Get()) {
-        rays->SetEnabled(true);
-        rays->Play("Rays");
-    }
-}
+void UI_CollectionScreen::EnablePiggyAnim() { PlayPiggyBank(a_Piggy.Get(), a_Rays.Get()); }
 
 void UI_CollectionScreen::Disable() { sceneObject().SetActive(false); }
 
