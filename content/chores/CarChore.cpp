@@ -4,6 +4,7 @@
 
 #include "content/chores/PaintChoreParts.h"
 #include "content/chores/RoofAndCarChores.h"
+#include "content/keys/KeyHider.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Primitives.h"
 #include "game/chores/car/CarWashSystem.h"
@@ -19,11 +20,16 @@ constexpr float kBodyLift = 0.65f;  // of the body's centre off the ground
 constexpr glm::vec4 kMud[] = {{0.42f, 0.33f, 0.22f, 1}, {0.36f, 0.36f, 0.3f, 1}, {0.5f, 0.4f, 0.3f, 1}};
 constexpr glm::vec4 kPaint[] = {{0.85f, 0.15f, 0.15f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.95f, 0.8f, 0.2f, 1}};
 
+// Each wheel may hide a key behind its hubcap.
 void AddWheels(eng::SceneObject& car) {
     for (float x : {-0.82f, 0.82f})
-        for (float z : {-1.1f, 1.1f})
-            AddSolid(car, "Wheel", eng::Primitives::Cylinder(0.32f, 0.25f, 20), {0.1f, 0.1f, 0.1f, 1}, {x, 0.32f, z},
-                     {0, 0, 90});
+        for (float z : {-1.1f, 1.1f}) {
+            eng::SceneObject& wheel = AddSolid(car, "Wheel", eng::Primitives::Cylinder(0.32f, 0.25f, 20),
+                                               {0.1f, 0.1f, 0.1f, 1}, {x, 0.32f, z}, {0, 0, 90})
+                                          .sceneObject();
+            AddSolid(wheel, "Hubcap", eng::Primitives::Cylinder(0.16f, 0.27f, 16), {0.75f, 0.76f, 0.8f, 1}, {0, 0, 0});
+            keys::HideKey(wheel, 0.3f);
+        }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/chores/HygieneChoreParts.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/PaintChoreParts.h"
+#include "content/keys/KeyHider.h"
 #include "engine/render/Primitives.h"
 #include "game/chores/hygiene/EarHygineSys.h"
 
@@ -27,6 +28,17 @@ std::vector<glm::vec2> EarProfile() {
     return profile;
 }
 
+// A ladybird resting on the cheek beside the lobe, half sunk into the skin: it may hide a key.
+void AddLadybird(eng::SceneObject& view) {
+    eng::SceneObject& bird =
+        AddSolid(view, "Ladybird", eng::Primitives::Sphere(0.075f, 16, 10), {0.9f, 0.12f, 0.1f, 1}, {0.38f, -0.42f, 0.2f})
+            .sceneObject();
+    AddSolid(bird, "Head", eng::Primitives::Sphere(0.035f, 12, 8), {0.08f, 0.08f, 0.08f, 1}, {0, 0.07f, -0.03f});
+    for (const glm::vec2 dot : {glm::vec2{-0.035f, 0.0f}, glm::vec2{0.035f, 0.0f}, glm::vec2{0.0f, -0.04f}})
+        AddSolid(bird, "Dot", eng::Primitives::Sphere(0.018f, 8, 6), {0.08f, 0.08f, 0.08f, 1}, {dot.x, dot.y, -0.062f});
+    keys::HideKey(bird, 0.18f);
+}
+
 }  // namespace
 
 void BuildEarChore(eng::SceneObject& root) {
@@ -46,6 +58,7 @@ void BuildEarChore(eng::SceneObject& root) {
     AddSolid(bud, "Tail", eng::Primitives::Capsule(0.03f, 0.1f, 12, 4), {1, 1, 1, 1}, {0, -0.75f, 0});
     chore.brush = &bud;
     chore.hand = {.spot = &AddHandSpot(view, {0.0f, 0.0f, -0.1f}), .MinusLimit = -90.0f, .MaxLimit = 90.0f};
+    AddLadybird(view);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/chores/HygieneChoreParts.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/PaintChoreParts.h"
+#include "content/keys/KeyHider.h"
 #include "engine/render/Primitives.h"
 #include "game/chores/hygiene/NoseHygieneSys.h"
 
@@ -42,6 +43,13 @@ void BuildNoseChore(eng::SceneObject& root) {
     // Two eyes above the nose, as scenery.
     for (float x : {-0.45f, 0.45f})
         AddSolid(view, "Eye", eng::Primitives::Sphere(0.09f, 16, 10), {0.15f, 0.12f, 0.1f, 1}, {x, 0.55f, -0.22f});
+
+    // A plaster on the cheek, its pad in the middle: it may hide a key.
+    eng::SceneObject& plaster = AddSolid(view, "Plaster", eng::Primitives::Box({0.2f, 0.09f, 0.03f}, 2),
+                                         {0.95f, 0.8f, 0.62f, 1}, {0.4f, -0.42f, 0.15f})
+                                    .sceneObject();
+    AddSolid(plaster, "Pad", eng::Primitives::Box({0.07f, 0.07f, 0.01f}), {1.0f, 0.95f, 0.9f, 1}, {0, 0, -0.017f});
+    keys::HideKey(plaster, 0.18f);
 
     // The tissue: a soft white sheet held upright facing the camera.
     auto& tissue = view.scene().CreateObject("Tissue", &view.transform());

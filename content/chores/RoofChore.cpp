@@ -4,6 +4,7 @@
 
 #include "content/chores/PaintChoreParts.h"
 #include "content/chores/RoofAndCarChores.h"
+#include "content/keys/KeyHider.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Primitives.h"
 #include "game/chores/roof/RoofCleaningSys.h"
@@ -39,8 +40,11 @@ void BuildRoofChore(eng::SceneObject& root) {
              {0, 0.5f * kWallHeight, 0});
     AddSolid(view, "Door", eng::Primitives::Box({0.6f, 1.1f, 0.05f}), {0.45f, 0.28f, 0.15f, 1},
              {0, 0.55f, -1.31f});
-    AddSolid(view, "Chimney", eng::Primitives::Box({0.35f, 0.8f, 0.35f}), {0.6f, 0.3f, 0.25f, 1},
-             {0.8f, kWallHeight + 0.6f, 0.5f});
+    // A key may be hidden in the chimney.
+    keys::HideKey(AddSolid(view, "Chimney", eng::Primitives::Box({0.35f, 0.8f, 0.35f}), {0.6f, 0.3f, 0.25f, 1},
+                           {0.8f, kWallHeight + 0.6f, 0.5f})
+                      .sceneObject(),
+                  0.4f);
 
     auto& roofObj = scene.CreateObject("Roof", &view.transform());
     roofObj.transform().SetLocalPosition({0, kWallHeight, 0});

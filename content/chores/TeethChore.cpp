@@ -5,6 +5,7 @@
 #include "content/chores/HygieneChoreParts.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/PaintChoreParts.h"
+#include "content/keys/KeyHider.h"
 #include "engine/render/Primitives.h"
 #include "game/chores/hygiene/TheethCleanSys.h"
 
@@ -47,6 +48,14 @@ void BuildTeethChore(eng::SceneObject& root) {
     for (float y : {0.42f, -0.42f})
         AddSolid(view, "Lip", eng::Primitives::Capsule(0.1f, 2.1f, 16, 6), {0.85f, 0.35f, 0.4f, 1}, {0, y, 0.1f},
                  {0, 0, 90});
+
+    // A wrapped sweet dropped on the lower lip: it may hide a key.
+    eng::SceneObject& sweet = AddSolid(view, "Sweet", eng::Primitives::Sphere(0.07f, 16, 10), {0.95f, 0.45f, 0.75f, 1},
+                                       {0.4f, -0.44f, -0.04f})
+                                  .sceneObject();
+    for (const float x : {-0.1f, 0.1f})
+        AddSolid(sweet, "Wrapper", eng::Primitives::Box({0.07f, 0.08f, 0.02f}), {0.98f, 0.85f, 0.95f, 1}, {x, 0, 0});
+    keys::HideKey(sweet, 0.18f);
 
     // The toothbrush: bristles pointing along −z, so the forward axis stands out of the
     // tooth; the handle reaches off to the side.

@@ -2,8 +2,10 @@
 
 #include "content/home/DebugScreenSetup.h"
 #include "content/hud/FailScreens.h"
+#include "content/gifts/GiftScreens.h"
 #include "content/hud/GameplayHud.h"
 #include "content/hygiene/HygieneScreens.h"
+#include "content/keys/KeysScreen.h"
 #include "content/popups/PopupPanels.h"
 #include "content/settings/SettingsScreen.h"
 #include "content/xp/XPScreens.h"
@@ -12,6 +14,8 @@
 #include "game/debug/DebugBuild.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/flow/GameManager.h"
+#include "game/gifts/GiftRewardManager.h"
+#include "game/keys/KeysManager.h"
 #include "game/home/HomePanel.h"
 #include "game/home/HomeSceneRefs.h"
 #include "game/story/DialougeSys.h"
@@ -60,6 +64,10 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     UIHandler& ui = BuildGameplayHud(scene);
     ui._settings = &settings;
     if (UI_CollectionScreen* collection = ui.collection.Get()) collection->tr_CoinCounter = refs.tr_CoinCounter;
+    GiftRewardManager& gifts = BuildGiftScreens(ui.sceneObject(), ui.mGameUI->sceneObject(), world.resources);
+    KeysManager& keys = BuildKeysScreen(ui.sceneObject(), world.resources);
+    if (UI_panelEffect* fade = ui.mPanel.Get())  // the flash stays over everything
+        fade->transform().SetSiblingIndex(static_cast<int>(ui.transform().children().size()) - 1);
     BuildFailScreens(scene);
     xp::BuildXPScreens(world, refs.homePanel.Get());
     BuildPopups(scene);
@@ -81,6 +89,18 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     gm.confetti = refs.confetti;
     gm.tr_ChoreSetsParent = refs.tr_ChoreSetsParent;
     gm.ChoreSystemParents = CreateChoreHolders(rotation, scene, &refs.tr_ChoreSetsParent->transform());
+    gifts.wallet = &wallet;
+    keys.wallet = &wallet;
+    const eng::Ref<KeysManager> keysRef(&keys);
+    const eng::Ref<GameManager> flow(&gm);
+    const auto choreEnded = [keysRef] {
+        if (KeysManager* k = keysRef.Get()) k->ChoreEnded();
+    };
+    gm.CompletedAChore.Add(choreEnded);
+    gm.CompletedAHygieneTask.Add(choreEnded);
+    keys.ScreenShown.Add([flow] {
+        if (GameManager* g = flow.Get()) g->OnlyConfetti();
+    });
     for (const eng::Ref<ChoreParentAbstract>& holder : gm.ChoreSystemParents)
         if (holder) holder->MainCamera = refs.MainCamera;
 

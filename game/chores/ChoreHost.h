@@ -13,6 +13,7 @@
 namespace eng {
 class Transform;
 }  // namespace eng
+class ChoreAbstractClass;
 
 class ChoreHost : public MakeSingleton<ChoreHost> {
 public:
@@ -21,8 +22,9 @@ public:
     eng::Event<bool> SetNextButtonEnabled;
     eng::Event<int, int> SetCoinDetails;  // the minimum and maximum reward
     eng::Event<int, bool> setChoreStatus;  // a set marker, done or not
-    // For the key hunt: InteractableObject.IsKeyFoundForThisLevel = false.
-    eng::Event<> ClearKeyFoundForThisLevel;
+    // For the key hunt: the chore about to start, a first start or a retry, gets a fresh roll
+    // (InteractableObject.IsKeyFoundForThisLevel = false).
+    eng::Event<ChoreAbstractClass&> ClearKeyFoundForThisLevel;
     // GameManager.GenerateShinesBrush: a sparkle at a point, under a parent, at a scale.
     eng::Event<glm::vec3, eng::Transform*, float> GenerateShinesBrush;
 };

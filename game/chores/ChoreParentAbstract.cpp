@@ -53,7 +53,7 @@ void ChoreParentAbstract::StartLoadedChore(bool retry, const std::function<void(
     host.SetProgress.Raise(0.0f);
     host.SetNextButtonEnabled.Raise(false);
     c->SetUpgradedItem();
-    host.ClearKeyFoundForThisLevel.Raise();
+    host.ClearKeyFoundForThisLevel.Raise(*c);
     FailManager::Instance()->TakeRulesOf(*c);
     if (beforeStartGame) beforeStartGame();
     c->StartGame();

@@ -11,6 +11,7 @@
 #include "game/chores/ChoreManager.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/fail/FailManager.h"
+#include "game/gifts/GiftRewardManager.h"
 #include "game/haptics/HapticTouchManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/progression/HygieneManager.h"
@@ -214,6 +215,7 @@ void UI_Gameplay::OnEnable() {
     complete = 0.0f;
     if (eng::Image* bar = ProgressBar.Get()) bar->fillAmount = 0.0f;
     After(*this, 1.0f, &UI_Gameplay::ShowBannerIfShown);
+    GiftRewardManager::Instance()->EnableGiftButton();
     const int n = currChore;
     if (eng::Image* fill = i_TaskProgress.Get()) fill->fillAmount = n <= 1 ? 0.0f : n == 2 ? 0.5f : 1.0f;
 }
@@ -222,6 +224,11 @@ void UI_Gameplay::Disable() {
     armedJump_ = 0;  // a pending move to the next chore must not pull the player back in
     sceneObject().SetActive(false);
     Ad_Manager::Instance()->HideBannerAds();
+}
+
+void UI_Gameplay::MakeIsGOingToNextChoreFalse() {
+    IsGoingForNextChore = false;
+    GiftRewardManager::Instance()->EnableGiftButton();
 }
 
 void UI_Gameplay::ShowButtonRow() { Show(btnsb4finish, true); }

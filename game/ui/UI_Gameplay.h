@@ -81,7 +81,7 @@ public:
     void Enable();
     void Disable();
     void EnableSetNextChoreFlag() { SetNextChoreCalled = false; }
-    void MakeIsGOingToNextChoreFalse() { IsGoingForNextChore = false; }
+    void MakeIsGOingToNextChoreFalse();  // and the gift button may show again
     void skipChore();
     void ElfComplete();
     void ElfSkipComplete();

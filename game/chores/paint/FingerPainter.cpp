@@ -9,6 +9,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/chores/paint/BrushFollow.h"
 #include "game/haptics/HapticTouchManager.h"
+#include "game/keys/InteractableObject.h"
 
 void FingerPainter::Begin(const eng::World& world, eng::MeshPtr mesh) {
     if (mesh)
@@ -48,6 +49,9 @@ void FingerPainter::Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks
     // A touch that hits nothing leaves everything where it was.
     if (!eng::Physics::Raycast(cam->ScreenPointToRay(aim), eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit))
         return;
+    // A finger over an object that may hide a key has touched it.
+    if (hit.sceneObject)
+        if (auto* hider = hit.sceneObject->GetComponent<InteractableObject>()) hider->OnHit();
     const float f = FollowFraction(world.time.deltaTime, rig.smooth);
     FollowToward(rig.detect->transform(), hit.point, f);
     if (rig.tool) {

@@ -3,7 +3,8 @@
 // the invisible brush volume and the visible tool chase that point, the vertices inside the
 // volume are rubbed one pass cleaner and the clean share is reported. With no stroke down the
 // volume drifts home. The owner tells it the parts each frame (PaintRig) and answers the
-// moments of the loop through FingerPaintHooks.
+// moments of the loop through FingerPaintHooks. A ray that meets an object which may hide a
+// key touches it (InteractableObject::OnHit), so every rubbing chore takes part in the key hunt.
 //
 // A stroke is a press that went down after Begin, on the scene rather than on the UI: a
 // finger still down from the last chore, or pressing a button, rubs nothing. Only vertices a
