@@ -83,9 +83,12 @@ void AutoplayBot::Listen(GameManager& gm) {
         std::fflush(out_);
         strokes_.clear();
     });
-    gm.CoinsAdded.Add([this](int coins) {
+    gm.CoinsAdded.Add([this, &world](int coins) {
         const GameManager* g = listening_.Get();
-        std::fprintf(out_, "coins +%d, balance %d\n", coins, g ? g->Coins() : 0);
+        // A gift pays with its coin screen up; every other gain is a payout.
+        const eng::SceneObject* gift = world.scene.Find("Canvas/GiftCoins");
+        const char* line = gift && gift->activeInHierarchy() ? "gift +%d coins, balance %d\n" : "coins +%d, balance %d\n";
+        std::fprintf(out_, line, coins, g ? g->Coins() : 0);
         std::fflush(out_);
     });
     gm.FinishedAChoreSet.Add([this] {
@@ -249,6 +252,39 @@ bool AutoplayBot::TapHygiene(eng::World& world) {
     return widget && TapButton(world, widget->FindChild("HygieneBtn"));
 }
 
+// A found key: on every other set the video for more keys is asked for once; otherwise, or
+// when the video gave nothing, the one key is taken. While the key flies the bot waits.
+bool AutoplayBot::TapKeysScreen(eng::World& world) {
+    eng::SceneObject* screen = world.scene.Find("Canvas/KeysScreen");
+    if (!screen || !screen->activeInHierarchy()) {
+        askedKeysVideo_ = false;
+        return false;
+    }
+    if (!askedKeysVideo_ && setsDone_ % 2 == 1 && TapButton(world, screen->FindChild("Get3"))) {
+        askedKeysVideo_ = true;
+        return true;
+    }
+    TapButton(world, screen->FindChild("Claim"));
+    return true;  // nothing else is reachable under it
+}
+
+// A gift on offer is opened and claimed with its video; a reveal the video did not pay for
+// is closed. While the coins fly the bot waits.
+bool AutoplayBot::TapGift(eng::World& world) {
+    if (eng::SceneObject* coins = world.scene.Find("Canvas/GiftCoins"); coins && coins->activeInHierarchy()) return true;
+    eng::SceneObject* reveal = world.scene.Find("Canvas/GiftReveal");
+    if (reveal && reveal->activeInHierarchy()) {
+        if (!askedGiftVideo_ && TapButton(world, reveal->FindChild("Claim"))) {
+            askedGiftVideo_ = true;
+            return true;
+        }
+        TapButton(world, reveal->FindChild("Close"));
+        return true;
+    }
+    askedGiftVideo_ = false;
+    return TapButton(world, "Canvas/GameplayHUD/GiftButton");
+}
+
 void AutoplayBot::BeginFrame(eng::World& world) {
     if (stuck_) return;
     GameManager* gm = GameManager::INSTANCE.Get();
@@ -297,6 +333,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     // A pop-up (the rate prompt, a new tool) sits over everything: close it as a player would.
     if (TapButton(world, "Popups/Popup/Card/Close")) return;
     if (TapXPScreen(world) || TapCollection(world) || TapHygiene(world) || TapStory(world)) return;
+    if (TapKeysScreen(world) || TapGift(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;

@@ -1,5 +1,7 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
-// picks a child and taps through the first-launch story, taps the buttons it sees on screen (Ready, next, the XP screen, the payout, an interstitial's close) and rubs
+// picks a child and taps through the first-launch story, taps the buttons it sees on screen
+// (Ready, next, the XP screen, the payout, an interstitial's close, a found key's claim, the
+// gift and its claim) and rubs
 // whatever of the current chore the camera shows, stroke by stroke, or plays the kind its own
 // way (app/bot/BotPlay.h); when the shown percentage stops moving it skips the chore with a rewarded video, as a player would (a
 // refused video leaves it rubbing on). It prints a line per finished chore, payment and set,
@@ -59,6 +61,8 @@ private:
     bool TapCollection(eng::World& world);
     bool TapStory(eng::World& world);
     bool TapHygiene(eng::World& world);
+    bool TapKeysScreen(eng::World& world);
+    bool TapGift(eng::World& world);
     static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root);
     void StrokeOn(eng::World& world);
@@ -90,4 +94,6 @@ private:
     bool askedMultiplier_ = false;  // on the collection screen now showing
     int hygieneScreens_ = 0;  // hygiene result screens seen; every other one asks for the video
     eng::Ref<eng::SceneObject> hygieneScreenSeen_;
+    bool askedKeysVideo_ = false;   // on the keys screen now showing
+    bool askedGiftVideo_ = false;   // on the gift reveal now showing
 };
