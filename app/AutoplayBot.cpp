@@ -274,11 +274,15 @@ bool AutoplayBot::TapGift(eng::World& world) {
     if (eng::SceneObject* coins = world.scene.Find("Canvas/GiftCoins"); coins && coins->activeInHierarchy()) return true;
     eng::SceneObject* reveal = world.scene.Find("Canvas/GiftReveal");
     if (reveal && reveal->activeInHierarchy()) {
-        if (!askedGiftVideo_ && TapButton(world, reveal->FindChild("Claim"))) {
-            askedGiftVideo_ = true;
-            return true;
+        for (eng::Transform* child : reveal->transform().children()) {  // the look on show
+            eng::SceneObject& look = child->sceneObject();
+            if (!look.activeSelf()) continue;
+            if (!askedGiftVideo_ && TapButton(world, look.FindChild("Claim"))) {
+                askedGiftVideo_ = true;
+                return true;
+            }
+            TapButton(world, look.FindChild("Close"));
         }
-        TapButton(world, reveal->FindChild("Close"));
         return true;
     }
     askedGiftVideo_ = false;

@@ -36,7 +36,7 @@ void AddLadybird(eng::SceneObject& view) {
     AddSolid(bird, "Head", eng::Primitives::Sphere(0.035f, 12, 8), {0.08f, 0.08f, 0.08f, 1}, {0, 0.07f, -0.03f});
     for (const glm::vec2 dot : {glm::vec2{-0.035f, 0.0f}, glm::vec2{0.035f, 0.0f}, glm::vec2{0.0f, -0.04f}})
         AddSolid(bird, "Dot", eng::Primitives::Sphere(0.018f, 8, 6), {0.08f, 0.08f, 0.08f, 1}, {dot.x, dot.y, -0.062f});
-    keys::HideKey(bird, 0.18f);
+    keys::HideKey(bird, 0.18f, {0, 0, -0.15f});
 }
 
 }  // namespace

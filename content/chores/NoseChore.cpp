@@ -49,7 +49,7 @@ void BuildNoseChore(eng::SceneObject& root) {
                                          {0.95f, 0.8f, 0.62f, 1}, {0.4f, -0.42f, 0.15f})
                                     .sceneObject();
     AddSolid(plaster, "Pad", eng::Primitives::Box({0.07f, 0.07f, 0.01f}), {1.0f, 0.95f, 0.9f, 1}, {0, 0, -0.017f});
-    keys::HideKey(plaster, 0.18f);
+    keys::HideKey(plaster, 0.18f, {0, 0, -0.15f});
 
     // The tissue: a soft white sheet held upright facing the camera.
     auto& tissue = view.scene().CreateObject("Tissue", &view.transform());

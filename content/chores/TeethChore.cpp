@@ -55,7 +55,7 @@ void BuildTeethChore(eng::SceneObject& root) {
                                   .sceneObject();
     for (const float x : {-0.1f, 0.1f})
         AddSolid(sweet, "Wrapper", eng::Primitives::Box({0.07f, 0.08f, 0.02f}), {0.98f, 0.85f, 0.95f, 1}, {x, 0, 0});
-    keys::HideKey(sweet, 0.18f);
+    keys::HideKey(sweet, 0.18f, {0, 0, -0.08f});
 
     // The toothbrush: bristles pointing along −z, so the forward axis stands out of the
     // tooth; the handle reaches off to the side.

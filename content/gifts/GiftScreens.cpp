@@ -25,29 +25,40 @@ constexpr glm::vec4 kVideo{0.36f, 0.78f, 0.36f, 1.0f};
 constexpr glm::vec4 kClose{0.90f, 0.36f, 0.36f, 1.0f};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
-// A full-screen layer that keeps presses off the chore behind.
-eng::SceneObject& Layer(eng::SceneObject& parent, const char* name) {
+// A full-screen layer that keeps presses off the chore behind, in `colour`.
+eng::SceneObject& Layer(eng::SceneObject& parent, const char* name, glm::vec4 colour) {
     eng::SceneObject& layer = parent.scene().CreateObject(name, &parent.transform());
     layer.AddComponent<eng::RectTransform>().StretchToParent();
-    layer.AddComponent<eng::Image>().color = kDim;
+    layer.AddComponent<eng::Image>().color = colour;
     layer.SetActive(false);
     return layer;
 }
 
-// One look of the reveal: the picture in its light, the amount under it.
+// One look of the reveal: the picture in its light, the amount under it, the video claim
+// button and the close cross; all of it goes once the video has paid.
 void RevealScreen(eng::SceneObject& parent, const char* name, eng::Sprite picture, GiftRewardManager& gifts) {
     eng::SceneObject& screen = Element(name, parent, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     Tinted(screen, "Rays", {0, 220}, {820, 820}, xp::LightRays(), kRays).sceneObject().AddComponent<GiftRaysAnimation>();
     Tinted(screen, "Picture", {0, 220}, {520, 520}, std::move(picture), kWhite);
     gifts.RewardScreens.push_back(&screen);
     gifts.t_RewardText.push_back(&Words(screen, "Amount", {0, -160}, {900, 150}, 100, kGold));
+
+    eng::SceneObject& claim =
+        OnPress(Element("Claim", screen, {0.5f, 0.5f}, {0, -420}, {620, 190}), gifts, &GiftRewardManager::ClaimReward);
+    Panel(claim, kVideo);
+    Words(claim, "Label", {-40, 0}, {420, 130}, 80, kWhite, "claim");
+    Tinted(claim, "Video", {230, 0}, {100, 100}, xp::VideoIcon(), kWhite);
+    eng::SceneObject& close =
+        OnPress(Element("Close", screen, {1.0f, 1.0f}, {-110, -360}, {130, 130}), gifts, &GiftRewardManager::CloseScreen);
+    Panel(close, kClose, eng::Sprites::Circle());
+    Tinted(close, "Cross", {0, 0}, {70, 70}, eng::Sprites::Cross(), kWhite);
     screen.SetActive(false);
 }
 
 }  // namespace
 
 GiftRewardManager& BuildGiftScreens(eng::SceneObject& canvas, eng::SceneObject& hud, eng::Resources& resources) {
-    eng::SceneObject& reveal = Layer(canvas, "GiftReveal");
+    eng::SceneObject& reveal = Layer(canvas, "GiftReveal", kDim);
     auto& gifts = reveal.AddComponent<GiftRewardManager>();
     gifts.g_RewardScreenParent = &reveal;
 
@@ -62,18 +73,10 @@ GiftRewardManager& BuildGiftScreens(eng::SceneObject& canvas, eng::SceneObject& 
 
     RevealScreen(reveal, "Present", gifts::Present(), gifts);
     RevealScreen(reveal, "Chest", gifts::TreasureChest(), gifts);
-    eng::SceneObject& claim = OnPress(Element("Claim", reveal, {0.5f, 0.5f}, {0, -420}, {620, 190}), gifts,
-                                         &GiftRewardManager::ClaimReward);
-    Panel(claim, kVideo);
-    Words(claim, "Label", {-40, 0}, {420, 130}, 80, kWhite, "claim");
-    Tinted(claim, "Video", {230, 0}, {100, 100}, xp::VideoIcon(), kWhite);
-    eng::SceneObject& close = OnPress(Element("Close", reveal, {1.0f, 1.0f}, {-110, -360}, {130, 130}), gifts,
-                                         &GiftRewardManager::CloseScreen);
-    Panel(close, kClose, eng::Sprites::Circle());
-    Tinted(close, "Cross", {0, 0}, {70, 70}, eng::Sprites::Cross(), kWhite);
 
-    // The coins paid: what was won, and the piggy bank they fly into.
-    eng::SceneObject& collect = Layer(canvas, "GiftCoins");
+    // The coins paid, over the reveal's dimmed layer: what was won, and the piggy bank they
+    // fly into.
+    eng::SceneObject& collect = Layer(canvas, "GiftCoins", {0, 0, 0, 0});
     gifts.g_CoinsCollectScreen = &collect;
     gifts.t_YouGot = &Words(collect, "YouGot", {0, 420}, {940, 150}, 90, kGold);
     const PiggyBank piggy = BuildPiggyBank(collect, {0, -170});

@@ -24,8 +24,10 @@ void KeyPart(eng::SceneObject& key, const char* name, eng::MeshPtr mesh, glm::ve
 }
 
 // Standing up along y, its ring at the top facing −z, two teeth off the shaft's foot.
-void BuildKey(eng::SceneObject& prop, float length) {
+void BuildKey(eng::SceneObject& prop, float length, glm::vec3 at) {
     auto& key = prop.scene().CreateObject("Key", &prop.transform());
+    key.transform().SetLocalPosition(at);
+    key.transform().SetRotation(glm::quat(1, 0, 0, 0));
     const float l = length;
     KeyPart(key, "Bow", eng::Primitives::Torus(0.16f * l, 0.05f * l, 20, 8), {0, 0.3f * l, 0}, {90, 0, 0});
     KeyPart(key, "Shaft", eng::Primitives::Cylinder(0.04f * l, 0.62f * l, 10), {0, -0.16f * l, 0});
@@ -36,7 +38,7 @@ void BuildKey(eng::SceneObject& prop, float length) {
 
 }  // namespace
 
-InteractableObject& HideKey(eng::SceneObject& prop, float keyLength) {
+InteractableObject& HideKey(eng::SceneObject& prop, float keyLength, glm::vec3 keyAt) {
     if (!prop.GetComponent<eng::Collider>())
         if (const auto* look = prop.GetComponent<eng::MeshRenderer>()) {
             const eng::Bounds box = look->localBounds();
@@ -44,7 +46,7 @@ InteractableObject& HideKey(eng::SceneObject& prop, float keyLength) {
             collider.SetSize(box.size());
             collider.SetCenter(box.center());
         }
-    BuildKey(prop, keyLength);
+    BuildKey(prop, keyLength, keyAt);
     return prop.AddComponent<InteractableObject>();
 }
 

@@ -24,7 +24,11 @@ void GiftRewardManager::Awake() {
 }
 
 void GiftRewardManager::EnableGiftButton() {
-    const bool offered = ChoreManager::Instance()->levelNo >= kFirstGiftLevel && world().random.Range(0, 2) == 1;
+    bool offered = false;
+    if (ChoreManager::Instance()->levelNo >= kFirstGiftLevel) {
+        offered = (ForcedToss ? *ForcedToss : world().random.Range(0, 2)) == 1;
+        ForcedToss.reset();
+    }
     Show(g_RandomRewardGameplayButton, offered);
 }
 

@@ -9,6 +9,7 @@
 // reward landing after the reveal was closed, gives nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     eng::Ref<eng::ParticleSystem> myParticles;
     // Handed down by whoever places the screens: where the coins are paid.
     eng::Ref<CoinsAndKeys> wallet;
+    // The next coin toss of the gift button instead of a random one (1 shows it), once; for
+    // the debug screen and tests.
+    std::optional<int> ForcedToss;
 
     eng::Event<> ClaimedAGift;
 

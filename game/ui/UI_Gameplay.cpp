@@ -72,7 +72,7 @@ void UI_Gameplay::SetProgress(float prog) {
     } else if (prog > kMoveOn && !IsNextButtonEnabled) {
         IsNextButtonEnabled = true;
         Show(NextChore, true);
-        const bool last = HygieneManager::Instance()->IsHygieneTaskActive || currChore + 1 >= ChoreManager::Instance()->setSize();
+        const bool last = IsLastOfItsRun();
         if (eng::SceneObject* next = NextChore.Get())
             if (eng::SceneObject* label = next->FindChild("Text"))
                 if (auto* text = label->GetComponent<eng::Text>())
@@ -130,6 +130,8 @@ void UI_Gameplay::SetNextChore() {
     money = !chore ? 0 : complete > kFullReward ? chore->MaximumRewardCoins : complete > kMoveOn ? chore->MinimumRewardCoins : 0;
     Show(NextChore, false);
     Show(doneBg, false);
+    // The gift belongs to the chore being played; it may be offered again once the next is near.
+    Show(GiftRewardManager::Instance()->g_RandomRewardGameplayButton, false);
 
     HygieneManager& hygiene = *HygieneManager::Instance();
     if (hygiene.IsHygieneTaskActive) {
@@ -226,9 +228,14 @@ void UI_Gameplay::Disable() {
     Ad_Manager::Instance()->HideBannerAds();
 }
 
+// After the set's last chore (or a hygiene task) no chore follows to play the gift in.
 void UI_Gameplay::MakeIsGOingToNextChoreFalse() {
     IsGoingForNextChore = false;
-    GiftRewardManager::Instance()->EnableGiftButton();
+    if (!IsLastOfItsRun()) GiftRewardManager::Instance()->EnableGiftButton();
+}
+
+bool UI_Gameplay::IsLastOfItsRun() const {
+    return HygieneManager::Instance()->IsHygieneTaskActive || currChore + 1 >= ChoreManager::Instance()->setSize();
 }
 
 void UI_Gameplay::ShowButtonRow() { Show(btnsb4finish, true); }

@@ -1,7 +1,8 @@
 // UI_Gameplay: the HUD of a chore, and the place a chore is completed. Chores report their
 // progress here; the HUD lights the two reward coins (above 0.8 and above 0.95), offers the
 // move-on button above 0.8, pops appreciation words, completes the chore at 1, and offers a
-// skip and an elf for rewarded adverts.
+// skip and an elf for rewarded adverts. Its gift button (GiftRewardManager) may show when it
+// comes up and 2 s after each completion that moves on to another chore.
 //
 // Each chore completes once (SetNextChoreCalled) and moves on once: a completion arms one
 // jump to the next chore, which the first of the timer and the jump button takes; leaving
@@ -101,6 +102,8 @@ public:
 
 private:
     ChoreAbstractClass* CurrentChore() const;
+    // The chore played is a hygiene task or the last of its set: no next one follows.
+    bool IsLastOfItsRun() const;
     void ShowButtonRow();
     void ShowBannerIfShown();
     void LightCoin(eng::SceneObject* coin, eng::Image* icon);

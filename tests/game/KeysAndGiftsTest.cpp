@@ -255,6 +255,26 @@ TEST_F(GiftTest, TheButtonNeverShowsInTheFirstThreeChoresAndOnACoinTossAfter) {
     }
 }
 
+// The button goes when a chore completes and comes back 2 s later if another chore follows;
+// after the set's last the experience screen comes instead, and a gift opened then would
+// land under it.
+TEST_F(GiftTest, TheButtonComesBackAfterEachChoreThatMovesOnButNotAfterTheSetsLast) {
+    ChoreManager::Instance()->levelNo = 6;
+    SavedKeys::CurrLevel.Set(6);
+    loop.Enter();
+    for (int chore = 0; chore < 3; ++chore) {
+        SCOPED_TRACE(chore);
+        loop.PlayCurrentChore();
+        gifts.ForcedToss = 1;
+        t.Seconds(UI_Gameplay::kGoingOnSeconds + 0.05f);
+        const bool last = chore == 2;
+        EXPECT_EQ(gifts.ForcedToss.has_value(), last);
+        EXPECT_EQ(gifts.g_RandomRewardGameplayButton->activeSelf(), !last);
+        gifts.ForcedToss.reset();
+        t.Seconds(1.0f);
+    }
+}
+
 TEST_F(GiftTest, TheAmountIsAThousandTimesAMultiplierFromTheRemoteRange) {
     struct Case {
         const char* remote;
