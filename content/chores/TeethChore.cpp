@@ -51,7 +51,7 @@ void BuildTeethChore(eng::SceneObject& root) {
 
     // A wrapped sweet dropped on the lower lip: it may hide a key.
     eng::SceneObject& sweet = AddSolid(view, "Sweet", eng::Primitives::Sphere(0.07f, 16, 10), {0.95f, 0.45f, 0.75f, 1},
-                                       {0.4f, -0.44f, -0.04f})
+                                       {0.3f, -0.44f, -0.04f})
                                   .sceneObject();
     for (const float x : {-0.1f, 0.1f})
         AddSolid(sweet, "Wrapper", eng::Primitives::Box({0.07f, 0.08f, 0.02f}), {0.98f, 0.85f, 0.95f, 1}, {x, 0, 0});
