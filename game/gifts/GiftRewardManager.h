@@ -1,6 +1,6 @@
 // GiftRewardManager: the gift on the gameplay HUD. From the fourth chore of the game on, the
-// HUD's gift button shows on a coin toss each time the HUD comes up and after each move to
-// the next chore. Pressing it pauses the chore's failure watch and reveals a random amount of
+// HUD's gift button shows on a coin toss each time the HUD comes up and 2 s after each
+// completion that moves on to another chore; it goes when its chore completes. Pressing it pauses the chore's failure watch and reveals a random amount of
 // coins (1000 × a multiplier from the remote range) on one of the reveal screens; the player
 // claims it with a rewarded video, the coins are paid, twenty coins fly into the piggy bank
 // and the screens close 2.5 s later. Closing without the video pays nothing.
@@ -47,8 +47,8 @@ public:
     eng::Ref<eng::ParticleSystem> myParticles;
     // Handed down by whoever places the screens: where the coins are paid.
     eng::Ref<CoinsAndKeys> wallet;
-    // The next coin toss of the gift button instead of a random one (1 shows it), once; for
-    // the debug screen and tests.
+    // The next coin toss of the gift button instead of a random one (1 shows it), once: how a
+    // test forces the offer.
     std::optional<int> ForcedToss;
 
     eng::Event<> ClaimedAGift;

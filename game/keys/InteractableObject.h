@@ -9,7 +9,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Event.h"
 
 class InteractableObject : public eng::Component {
 public:

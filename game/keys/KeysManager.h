@@ -40,7 +40,7 @@ public:
     int MoreKeysByVideo = 3;
     // Handed down by whoever places the screen: where keys are saved and counted.
     eng::Ref<CoinsAndKeys> wallet;
-    // The draw of the next roll instead of a random one, once; for the debug screen and tests.
+    // The draw of the next roll instead of a random one, once: how a test forces a key.
     std::optional<int> ForcedRoll;
 
     eng::Event<> ClaimedByVideo;  // the video's keys were granted
