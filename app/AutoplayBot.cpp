@@ -86,8 +86,7 @@ void AutoplayBot::Listen(GameManager& gm) {
     gm.CoinsAdded.Add([this, &world](int coins) {
         const GameManager* g = listening_.Get();
         // A gift pays with its coin screen up; every other gain is a payout.
-        const eng::SceneObject* gift = world.scene.Find("Canvas/GiftCoins");
-        const char* line = gift && gift->activeInHierarchy() ? "gift +%d coins, balance %d\n" : "coins +%d, balance %d\n";
+        const char* line = IsShown(world, "Canvas/GiftCoins") ? "gift +%d coins, balance %d\n" : "coins +%d, balance %d\n";
         std::fprintf(out_, line, coins, g ? g->Coins() : 0);
         std::fflush(out_);
     });
@@ -120,6 +119,11 @@ bool AutoplayBot::TapButton(eng::World& world, eng::SceneObject* button) {
 }
 
 bool AutoplayBot::TapButton(eng::World& world, const char* path) { return TapButton(world, world.scene.Find(path)); }
+
+bool AutoplayBot::IsShown(const eng::World& world, const char* path) {
+    const eng::SceneObject* o = world.scene.Find(path);
+    return o && o->activeInHierarchy();
+}
 
 std::string AutoplayBot::ShownText(const eng::World& world, const char* path) {
     const eng::SceneObject* o = world.scene.Find(path);
@@ -271,7 +275,7 @@ bool AutoplayBot::TapKeysScreen(eng::World& world) {
 // A gift on offer is opened and claimed with its video; a reveal the video did not pay for
 // is closed. While the coins fly the bot waits.
 bool AutoplayBot::TapGift(eng::World& world) {
-    if (eng::SceneObject* coins = world.scene.Find("Canvas/GiftCoins"); coins && coins->activeInHierarchy()) return true;
+    if (IsShown(world, "Canvas/GiftCoins")) return true;
     eng::SceneObject* reveal = world.scene.Find("Canvas/GiftReveal");
     if (reveal && reveal->activeInHierarchy()) {
         for (eng::Transform* child : reveal->transform().children()) {  // the look on show
@@ -320,6 +324,12 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         return;
     }
 
+    // A found key or an opened gift covers the chore: the strokes under way end there.
+    if (stroke_ < strokes_.size() && (IsShown(world, "Canvas/KeysScreen") || IsShown(world, "Canvas/GiftReveal"))) {
+        if (point_ > 0 || heldDown_) world.input.InjectPointerUp(fingerAt_);
+        strokes_.clear();
+        heldDown_ = false;
+    }
     // In the middle of a stroke, keep rubbing.
     if (stroke_ < strokes_.size()) {
         StrokeOn(world);

@@ -63,6 +63,7 @@ private:
     bool TapHygiene(eng::World& world);
     bool TapKeysScreen(eng::World& world);
     bool TapGift(eng::World& world);
+    static bool IsShown(const eng::World& world, const char* path);
     static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root);
     void StrokeOn(eng::World& world);
