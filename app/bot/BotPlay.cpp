@@ -17,6 +17,8 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::BREAKFAST_BREAD: return PourPlay;
         case CHORES_TASK::DOG_FOOD: return DogFoodPlay;
         case CHORES_TASK::WALK_THE_DOG: return DogWalkPlay;
+        case CHORES_TASK::BAKING_GAME: return HoldToHeat;
+        case CHORES_TASK::BREAKFAST_TOASTER: return HoldToHeat;
         default:
             return RubWhatIsSeen;
     }

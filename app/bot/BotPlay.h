@@ -65,3 +65,6 @@ std::vector<BotStroke> PourPlay(const BotView& view);
 std::vector<BotStroke> DogFoodPlay(const BotView& view);
 // Walks the dog: holds the leash handle on the side that keeps the dog on the path (PetPlay.cpp).
 std::vector<BotStroke> DogWalkPlay(const BotView& view);
+
+// The heat bars: hold while the marker is short of the red, lift before it gets there.
+std::vector<BotStroke> HoldToHeat(const BotView& view);

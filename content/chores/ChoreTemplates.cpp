@@ -5,6 +5,7 @@
 #include "content/chores/BreakfastChores.h"
 #include "content/chores/DraggedToolChores.h"
 #include "content/chores/HandWashAndFlossChores.h"
+#include "content/chores/HeatBarChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/PetChores.h"
 #include "content/chores/RoofAndCarChores.h"
@@ -34,7 +35,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::MATCH_SOCKS, BuildStandInChore},
     {CHORES_TASK::BREAKFAST_MILK, BuildBreakfastMilkChore},
     {CHORES_TASK::BREAKFAST_BREAD, BuildBreakfastBreadChore},
-    {CHORES_TASK::BREAKFAST_TOASTER, BuildStandInChore},
+    {CHORES_TASK::BREAKFAST_TOASTER, BuildToasterChore},
     {CHORES_TASK::CAR_WASHING, BuildCarChore},
     {CHORES_TASK::SWIMMING_POOL, BuildStandInChore},
     {CHORES_TASK::BBQ_GRILL, BuildStandInChore},
@@ -50,7 +51,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::ROBOTIC_CLEAN, BuildStandInChore},
     {CHORES_TASK::VEGETABLE_CHOP, BuildStandInChore},
     {CHORES_TASK::MAKE_SANDWICH, BuildStandInChore},
-    {CHORES_TASK::BAKING_GAME, BuildStandInChore},
+    {CHORES_TASK::BAKING_GAME, BuildBakingChore},
     {CHORES_TASK::WALK_THE_DOG, BuildWalkTheDogChore},
     {CHORES_TASK::DOG_FOOD, BuildDogFoodChore},
     {CHORES_TASK::JUICER, BuildStandInChore},

@@ -22,6 +22,7 @@ public:
     eng::Event<bool> SetNextButtonEnabled;
     eng::Event<int, int> SetCoinDetails;  // the minimum and maximum reward
     eng::Event<int, bool> setChoreStatus;  // a set marker, done or not
+    eng::Event<bool> MakeProgressTextRed;  // UI_Gameplay.MakeProgressTextRed: burning, or back to normal
     // For the key hunt: the chore about to start, a first start or a retry, gets a fresh roll
     // (InteractableObject.IsKeyFoundForThisLevel = false).
     eng::Event<ChoreAbstractClass&> ClearKeyFoundForThisLevel;

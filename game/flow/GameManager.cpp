@@ -87,6 +87,9 @@ void GameManager::ListenToChores() {
         if (UI_Gameplay* hud = Hud()) hud->setChoreStatus(slot, done);
     }, this);
     On(host.GenerateShinesBrush, &GameManager::GenerateShinesBrush);
+    host.MakeProgressTextRed.Add([](bool red) {
+        if (UI_Gameplay* hud = Hud()) hud->MakeProgressTextRed(red);
+    }, this);
 }
 
 void GameManager::ListenToScreens() {
