@@ -19,6 +19,9 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::WALK_THE_DOG: return DogWalkPlay;
         case CHORES_TASK::BAKING_GAME: return HoldToHeat;
         case CHORES_TASK::BREAKFAST_TOASTER: return HoldToHeat;
+        case CHORES_TASK::JUICER: return CarryByRecipe;
+        case CHORES_TASK::MAKE_SANDWICH: return CarryByRecipe;
+        case CHORES_TASK::VEGETABLE_CHOP: return PushDown;
         default:
             return RubWhatIsSeen;
     }

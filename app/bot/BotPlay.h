@@ -68,3 +68,9 @@ std::vector<BotStroke> DogWalkPlay(const BotView& view);
 
 // The heat bars: hold while the marker is short of the red, lift before it gets there.
 std::vector<BotStroke> HoldToHeat(const BotView& view);
+
+// The recipes: carry the ingredient the highlighted slot shows from the shelf to the drop spot.
+std::vector<BotStroke> CarryByRecipe(const BotView& view);
+
+// The cutter: slide the finger down the screen.
+std::vector<BotStroke> PushDown(const BotView& view);

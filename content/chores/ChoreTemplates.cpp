@@ -8,6 +8,7 @@
 #include "content/chores/HeatBarChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/PetChores.h"
+#include "content/chores/RecipeChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/ShoePolishChore.h"
 #include "content/chores/SprayPaintChores.h"
@@ -49,12 +50,12 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::WATER_DISPENSER_CLEAN, BuildStandInChore},
     {CHORES_TASK::COFFEEHEATER_CLEAN, BuildStandInChore},
     {CHORES_TASK::ROBOTIC_CLEAN, BuildStandInChore},
-    {CHORES_TASK::VEGETABLE_CHOP, BuildStandInChore},
-    {CHORES_TASK::MAKE_SANDWICH, BuildStandInChore},
+    {CHORES_TASK::VEGETABLE_CHOP, BuildVegChopChore},
+    {CHORES_TASK::MAKE_SANDWICH, BuildSandwichChore},
     {CHORES_TASK::BAKING_GAME, BuildBakingChore},
     {CHORES_TASK::WALK_THE_DOG, BuildWalkTheDogChore},
     {CHORES_TASK::DOG_FOOD, BuildDogFoodChore},
-    {CHORES_TASK::JUICER, BuildStandInChore},
+    {CHORES_TASK::JUICER, BuildJuicerChore},
     {CHORES_TASK::HANDWASH_DRYER, BuildHandWashDryerChore},
     {CHORES_TASK::HANDWASH_TOWEL, BuildHandWashTowelChore},
     {CHORES_TASK::EAR_HYGIENE, BuildEarChore},
