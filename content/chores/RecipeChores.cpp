@@ -121,9 +121,9 @@ void FruitModel(eng::SceneObject& fruit, Fruit kind) {
             for (int i = -1; i <= 1; ++i) {
                 const float a = 0.45f * static_cast<float>(i);
                 AddSolid(fruit, "Piece", Capsule(0.035f, 0.14f, 16, 4), {1.0f, 0.86f, 0.2f, 1},
-                         {0.1f * std::sin(a), -0.1f * (1.0f - std::cos(a)), 0}, {0, 0, -90.0f + glm::degrees(a)});
+                         {0.15f * std::sin(a), -0.15f * (1.0f - std::cos(a)), 0}, {0, 0, -90.0f - glm::degrees(a)});
             }
-            AddSolid(fruit, "Tip", Cylinder(0.012f, 0.03f, 8), kStem, {0.16f, -0.03f, 0}, {0, 0, 60});
+            AddSolid(fruit, "Tip", Cylinder(0.012f, 0.03f, 8), kStem, {0.13f, -0.046f, 0}, {0, 0, 64});
             break;
         default:
             for (const glm::vec3 c : {glm::vec3{-0.04f, 0.04f, 0}, glm::vec3{0.04f, 0.04f, 0}, glm::vec3{0, 0.04f, 0.04f},
@@ -140,15 +140,15 @@ void BuildJuicer(eng::SceneObject& set, JuicerManager& juicer) {
     constexpr glm::vec4 kBody{0.95f, 0.95f, 0.93f, 1};
     AddSolid(set, "Body", Cylinder(0.28f, 0.7f, 32), kBody, {0, 0.35f, 0.3f});
     AddSolid(set, "Band", Cylinder(0.285f, 0.08f, 32), {0.95f, 0.55f, 0.15f, 1}, {0, 0.62f, 0.3f});
-    const std::array<glm::vec2, 5> funnel = {glm::vec2{0.0f, 0.0f}, {0.14f, 0.0f}, {0.14f, 0.05f}, {0.33f, 0.26f},
-                                             {0.3f, 0.26f}};
+    const std::array<glm::vec2, 5> funnel = {glm::vec2{0.0f, 0.0f}, {0.14f, 0.0f}, {0.14f, 0.04f}, {0.31f, 0.19f},
+                                             {0.28f, 0.19f}};
     AddSolid(set, "Funnel", eng::Primitives::Lathe(funnel, 32), {0.85f, 0.9f, 0.95f, 1}, {0, 0.7f, 0.3f});
     AddStatic(set, "FunnelFloor", {0, 0.78f, 0.3f}, {0.3f, 0.04f, 0.3f});
     AddSolid(set, "Spout", Cylinder(0.03f, 0.22f, 12), {0.6f, 0.6f, 0.63f, 1}, {0, 0.5f, 0.07f}, {90, 0, 0});
     // The jug in front of the spout, with the juice inside rising from its bottom.
     AddGlass(set, "Jug", Cylinder(0.13f, 0.34f, 32), {0, 0.17f, -0.05f});
-    AddSolid(set, "Handle", eng::Primitives::Torus(0.08f, 0.015f, 24, 8), {0.8f, 0.9f, 0.95f, 1},
-             {-0.16f, 0.2f, -0.05f}, {90, 0, 0});
+    AddSolid(set, "Handle", eng::Primitives::Torus(0.06f, 0.014f, 24, 8), {0.8f, 0.9f, 0.95f, 1},
+             {-0.17f, 0.2f, -0.05f}, {90, 0, 0});
     auto& juice = scene.CreateObject("Juice", &set.transform());
     juice.transform().SetLocalPosition({0, 0.01f, -0.05f});
     eng::MeshRenderer& liquid = AddSolid(juice, "Liquid", Cylinder(0.12f, 0.31f, 32), {1, 1, 1, 0.95f}, {0, 0.155f, 0});
@@ -194,11 +194,11 @@ void BuildJuicerChore(eng::SceneObject& root) {
     target.transform().SetLocalPosition(kFunnelTop);
     auto& shelf = scene.CreateObject("Shelf", &set.transform());
     shelf.transform().SetLocalPosition({0, 0, -0.72f});
-    AddSolid(shelf, "Board", Box({1.3f, 0.04f, 0.3f}), kWood, {0, 0.02f, 0});
+    AddSolid(shelf, "Board", Box({1.1f, 0.04f, 0.3f}), kWood, {0, 0.02f, 0});
     for (int id = 0; id < static_cast<int>(Fruit::Count); ++id) {
         const Fruit kind = static_cast<Fruit>(id);
         auto& fruit = scene.CreateObject(FruitName(kind), &shelf.transform());
-        fruit.transform().SetLocalPosition({-0.45f + 0.3f * static_cast<float>(id), 0.04f + kFruitRadius, 0});
+        fruit.transform().SetLocalPosition({-0.39f + 0.26f * static_cast<float>(id), 0.04f + kFruitRadius, 0});
         FruitModel(fruit, kind);
         AddBody(fruit, glm::vec3(2.4f * kFruitRadius), true);
         auto& drag = fruit.AddComponent<FruitDrag>();
@@ -211,10 +211,10 @@ void BuildJuicerChore(eng::SceneObject& root) {
 
     eng::SceneObject& canvas = AddChoreCanvas(choreObj);
     AddRecipeRow(juicer, canvas, kJuicerSlots, 170.0f);
-    juicer.camSpot = &AddCamSpot(choreObj, {0, 1.45f, -2.1f}, {0, 0.42f, -0.15f});
+    juicer.camSpot = &AddCamSpot(choreObj, {0, 2.45f, -3.5f}, {0, 0.5f, -0.25f});
     juicer.MyCamAndLightProperties.dirEuler = {45, 20, 0};
     // From the first fruit up to the funnel.
-    juicer.hand = {.spot = &AddHandSpot(set, {-0.45f, 0.5f, -0.5f}), .MinusLimit = -200.0f, .MaxLimit = 150.0f,
+    juicer.hand = {.spot = &AddHandSpot(set, {-0.39f, 0.5f, -0.5f}), .MinusLimit = -200.0f, .MaxLimit = 150.0f,
                    .IsPositionOnY = true};
 }
 
@@ -222,32 +222,32 @@ void BuildJuicerChore(eng::SceneObject& root) {
 
 namespace {
 
-constexpr float kPartSpacing = 0.72f;
-constexpr glm::vec3 kPartBox{1.3f, 0.12f, 1.3f};
+constexpr float kPartSpacing = 0.62f;
+constexpr glm::vec3 kPartBox{1.0f, 0.12f, 1.0f};
 
 void FillingModel(eng::SceneObject& part, Filling kind) {
     switch (kind) {
         case Filling::Cheese:
-            AddSolid(part, "Slice", Box({1.15f, 0.05f, 1.15f}), {1.0f, 0.8f, 0.22f, 1}, {0, 0, 0});
+            AddSolid(part, "Slice", Box({0.95f, 0.05f, 0.95f}), {1.0f, 0.8f, 0.22f, 1}, {0, 0, 0});
             break;
         case Filling::Tomato:
-            for (const float x : {-0.32f, 0.32f}) {
-                AddSolid(part, "Slice", Cylinder(0.3f, 0.06f, 24), {0.88f, 0.14f, 0.1f, 1}, {x, 0, 0});
-                AddSolid(part, "Flesh", Cylinder(0.22f, 0.062f, 24), {1.0f, 0.42f, 0.32f, 1}, {x, 0, 0});
+            for (const float x : {-0.25f, 0.25f}) {
+                AddSolid(part, "Slice", Cylinder(0.24f, 0.06f, 24), {0.88f, 0.14f, 0.1f, 1}, {x, 0, 0});
+                AddSolid(part, "Flesh", Cylinder(0.18f, 0.062f, 24), {1.0f, 0.42f, 0.32f, 1}, {x, 0, 0});
             }
             break;
         case Filling::Lettuce:
-            AddSolid(part, "Leaf", Sphere(0.62f, 24, 12), {0.45f, 0.8f, 0.3f, 1}, {0, 0, 0});
+            AddSolid(part, "Leaf", Sphere(0.5f, 24, 12), {0.45f, 0.8f, 0.3f, 1}, {0, 0, 0});
             part.transform().children().front()->SetLocalScale({1.0f, 0.08f, 1.0f});
             break;
         case Filling::Ham:
-            AddSolid(part, "Slice", Cylinder(0.6f, 0.04f, 32), {0.95f, 0.55f, 0.6f, 1}, {0, 0, 0});
-            AddSolid(part, "Rim", eng::Primitives::Torus(0.6f, 0.025f, 32, 6), {1.0f, 0.85f, 0.85f, 1}, {0, 0, 0});
+            AddSolid(part, "Slice", Cylinder(0.48f, 0.04f, 32), {0.95f, 0.55f, 0.6f, 1}, {0, 0, 0});
+            AddSolid(part, "Rim", eng::Primitives::Torus(0.48f, 0.025f, 32, 6), {1.0f, 0.85f, 0.85f, 1}, {0, 0, 0});
             break;
         default:
-            for (const glm::vec2 c : {glm::vec2{-0.3f, -0.25f}, glm::vec2{0.3f, -0.25f}, glm::vec2{0.0f, 0.28f}}) {
-                AddSolid(part, "Skin", Cylinder(0.22f, 0.05f, 24), {0.18f, 0.45f, 0.18f, 1}, {c.x, 0, c.y});
-                AddSolid(part, "Flesh", Cylinder(0.19f, 0.052f, 24), {0.82f, 0.95f, 0.62f, 1}, {c.x, 0, c.y});
+            for (const glm::vec2 c : {glm::vec2{-0.24f, -0.2f}, glm::vec2{0.24f, -0.2f}, glm::vec2{0.0f, 0.22f}}) {
+                AddSolid(part, "Skin", Cylinder(0.18f, 0.05f, 24), {0.18f, 0.45f, 0.18f, 1}, {c.x, 0, c.y});
+                AddSolid(part, "Flesh", Cylinder(0.155f, 0.052f, 24), {0.82f, 0.95f, 0.62f, 1}, {c.x, 0, c.y});
             }
             break;
     }
@@ -268,9 +268,9 @@ DragObject& BuildFilling(eng::SceneObject& parent, int id) {
 
 eng::SceneObject& AddBread(eng::SceneObject& parent, const char* name) {
     auto& bread = parent.scene().CreateObject(name, &parent.transform());
-    AddSolid(bread, "Crust", Box({1.1f, 0.1f, 1.1f}), {0.78f, 0.5f, 0.22f, 1}, {0, 0, 0});
-    AddSolid(bread, "Crumb", Box({1.0f, 0.104f, 1.0f}), {0.98f, 0.9f, 0.72f, 1}, {0, 0, 0});
-    AddBody(bread, {1.1f, 0.1f, 1.1f}, true);
+    AddSolid(bread, "Crust", Box({0.9f, 0.1f, 0.9f}), {0.78f, 0.5f, 0.22f, 1}, {0, 0, 0});
+    AddSolid(bread, "Crumb", Box({0.82f, 0.104f, 0.82f}), {0.98f, 0.9f, 0.72f, 1}, {0, 0, 0});
+    AddBody(bread, {0.9f, 0.1f, 0.9f}, true);
     return bread;
 }
 
@@ -285,8 +285,8 @@ void BuildSandwichChore(eng::SceneObject& root) {
     set.SetActive(false);
     sandwich.Game = &set;
     AddSolid(set, "Worktop", Box({5.0f, 0.1f, 4.0f}), kWorktop, {0, -0.11f, 0});
-    AddSolid(set, "Board", Box({1.8f, 0.06f, 1.6f}), kWood, {0, -0.03f, 0.3f});
-    AddStatic(set, "BoardTop", {0, -0.03f, 0.3f}, {1.8f, 0.06f, 1.6f});
+    AddSolid(set, "Board", Box({1.5f, 0.06f, 1.3f}), kWood, {0, -0.03f, 0.3f});
+    AddStatic(set, "BoardTop", {0, -0.03f, 0.3f}, {1.5f, 0.06f, 1.3f});
 
     auto& whole = scene.CreateObject("Sandwich", &set.transform());
     sandwich.sandwichGO = &whole;
@@ -296,8 +296,10 @@ void BuildSandwichChore(eng::SceneObject& root) {
 
     for (int id = 0; id < static_cast<int>(Filling::Count); ++id) {
         DragObject& part = BuildFilling(set, id);
-        part.transform().SetLocalPosition(
-            {(static_cast<float>(id) - 0.5f * (static_cast<float>(Filling::Count) - 1.0f)) * kPartSpacing, 0.05f, -1.05f});
+        // Three at the back of the shelf and two in front, between them.
+        const bool back = id % 2 == 0;
+        const float x = (back ? static_cast<float>(id / 2) - 1.0f : static_cast<float>(id / 2) - 0.5f) * kPartSpacing;
+        part.transform().SetLocalPosition({x, 0.05f, back ? -0.85f : -1.35f});
         part.manager = &sandwich;
         part.TargetTrans = sandwich.downBread;
         part.BuildCopy = BuildFilling;
@@ -307,10 +309,10 @@ void BuildSandwichChore(eng::SceneObject& root) {
 
     eng::SceneObject& canvas = AddChoreCanvas(choreObj);
     AddRecipeRow(sandwich, canvas, SandwichManager::kLayers, 88.0f);
-    sandwich.camSpot = &AddCamSpot(choreObj, {0, 3.7f, -2.5f}, {0, 0, -0.25f});
+    sandwich.camSpot = &AddCamSpot(choreObj, {0, 4.5f, -3.1f}, {0, 0, -0.3f});
     sandwich.MyCamAndLightProperties.dirEuler = {55, 20, 0};
     // From the shelf's tomatoes up to the bread.
-    sandwich.hand = {.spot = &AddHandSpot(set, {-kPartSpacing, 0.1f, -0.4f}), .MinusLimit = -180.0f, .MaxLimit = 160.0f,
+    sandwich.hand = {.spot = &AddHandSpot(set, {-0.5f * kPartSpacing, 0.1f, -0.6f}), .MinusLimit = -180.0f, .MaxLimit = 160.0f,
                      .IsPositionOnY = true};
 }
 
@@ -347,13 +349,13 @@ constexpr std::array<glm::vec4, static_cast<size_t>(Vegetable::Count)> kSliceSki
 constexpr std::array<glm::vec4, static_cast<size_t>(Vegetable::Count)> kSliceFlesh = {
     glm::vec4{1.0f, 0.62f, 0.25f, 1}, glm::vec4{0.82f, 0.95f, 0.62f, 1}, glm::vec4{0.95f, 0.92f, 0.75f, 1}};
 
-// A round slice: skin around, flesh on its faces; flung and landed under physics.
+// A round slice, lying flat as the blade cut it: skin around, flesh on its faces.
 eng::SceneObject& BuildSlice(eng::SceneObject& parent, int kind) {
     const size_t k = static_cast<size_t>(kind);
     auto& slice = parent.scene().CreateObject("Slice", &parent.transform());
-    AddSolid(slice, "Skin", Cylinder(0.16f, 0.04f, 16), kSliceSkin[k], {0, 0, 0}, {90, 0, 0});
-    AddSolid(slice, "Flesh", Cylinder(0.14f, 0.042f, 16), kSliceFlesh[k], {0, 0, 0}, {90, 0, 0});
-    AddBody(slice, {0.32f, 0.32f, 0.04f}, true, 2.0f);
+    AddSolid(slice, "Skin", Cylinder(0.16f, 0.04f, 16), kSliceSkin[k], {0, 0, 0});
+    AddSolid(slice, "Flesh", Cylinder(0.14f, 0.042f, 16), kSliceFlesh[k], {0, 0, 0});
+    AddBody(slice, {0.32f, 0.04f, 0.32f}, true, 3.0f);
     slice.AddComponent<VegSlice>();
     return slice;
 }
@@ -384,8 +386,8 @@ void BuildVegChopChore(eng::SceneObject& root) {
     chop.cutter = &cutter;
     AddGlass(set, "Chute", Cylinder(0.11f, 0.42f, 32), {0, kBladeTop + 0.22f, 0.08f});
     AddSolid(set, "Exit", Box({0.18f, 0.04f, 0.16f}), kBody, {0.36f, kBladeTop - 0.02f, 0.08f});
-    AddSolid(set, "Bowl", eng::Primitives::Torus(0.2f, 0.03f, 32, 8), {0.95f, 0.95f, 0.9f, 1}, {0.75f, kTable + 0.04f, 0.1f});
-    AddSolid(set, "BowlFloor", Cylinder(0.2f, 0.02f, 32), {0.95f, 0.95f, 0.9f, 1}, {0.75f, kTable + 0.01f, 0.1f});
+    AddSolid(set, "Bowl", eng::Primitives::Torus(0.2f, 0.03f, 32, 8), {0.95f, 0.95f, 0.9f, 1}, {0.66f, kTable + 0.04f, 0.1f});
+    AddSolid(set, "BowlFloor", Cylinder(0.2f, 0.02f, 32), {0.95f, 0.95f, 0.9f, 1}, {0.66f, kTable + 0.01f, 0.1f});
 
     auto& veg = scene.CreateObject("Veg", &set.transform());
     chop.veg = &veg;
@@ -402,7 +404,7 @@ void BuildVegChopChore(eng::SceneObject& root) {
     }
     chop.BuildSlice = BuildSlice;
 
-    chop.camSpot = &AddCamSpot(choreObj, {0.2f, 0.75f, -1.55f}, {0.2f, 0.05f, 0.1f});
+    chop.camSpot = &AddCamSpot(choreObj, {0.28f, 1.05f, -2.35f}, {0.28f, 0.02f, 0.1f});
     chop.MyCamAndLightProperties.dirEuler = {45, -20, 0};
     chop.hand = {.spot = &AddHandSpot(set, {0, 0.35f, -0.1f}), .MinusLimit = -220.0f, .MaxLimit = 120.0f,
                  .IsPositionOnY = true};
