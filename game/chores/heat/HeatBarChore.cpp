@@ -40,8 +40,9 @@ void HeatBarChore::PushMarker(float dt) {
     if (MarkerX() < kScaleLength) PlaceMarker(MarkerX() + speed * dt);
 }
 
+// It stops at the start of the scale, where a step a frame long would have taken it past.
 void HeatBarChore::SlideMarker(float dt) {
-    if (MarkerX() > 0.0f) PlaceMarker(MarkerX() - tuning_.slideBack * dt);
+    if (MarkerX() > 0.0f) PlaceMarker(std::max(MarkerX() - tuning_.slideBack * dt, 0.0f));
 }
 
 // Each fill stops at its target rather than stepping past it and back every frame.

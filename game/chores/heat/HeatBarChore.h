@@ -49,6 +49,8 @@ public:
     void SetProgress(float p) override { ForwardProgress(p); }
 
     float MarkerX() const { return bar ? bar->anchoredPosition.x : 0.0f; }
+    // Where the marker is on the scale now.
+    Zone MarkerZone() const;
 
 protected:
     explicit HeatBarChore(const Tuning& tuning) : tuning_(tuning) {}
@@ -64,8 +66,6 @@ protected:
     void SlideMarker(float dt);
     // The yellow and green fills move toward their targets.
     void DriftZones(float dt);
-    // Where the marker is on the scale now.
-    Zone MarkerZone() const;
     float RedFill() const { return red ? red->fillAmount : 0.0f; }
     void DrawTargets();
     // New targets at once and every kTargetSeconds while `held` stays set; a new press
