@@ -223,7 +223,9 @@ void BuildJuicerChore(eng::SceneObject& root) {
 namespace {
 
 constexpr float kPartSpacing = 0.62f;
-constexpr glm::vec3 kPartBox{1.0f, 0.12f, 1.0f};
+// Thin enough that layers stacked 0.05 apart (at 0.7 scale) do not overlap and burst apart
+// when the finished stack settles under physics.
+constexpr glm::vec3 kPartBox{1.0f, 0.06f, 1.0f};
 
 void FillingModel(eng::SceneObject& part, Filling kind) {
     switch (kind) {
@@ -268,9 +270,9 @@ DragObject& BuildFilling(eng::SceneObject& parent, int id) {
 
 eng::SceneObject& AddBread(eng::SceneObject& parent, const char* name) {
     auto& bread = parent.scene().CreateObject(name, &parent.transform());
-    AddSolid(bread, "Crust", Box({0.9f, 0.1f, 0.9f}), {0.78f, 0.5f, 0.22f, 1}, {0, 0, 0});
-    AddSolid(bread, "Crumb", Box({0.82f, 0.104f, 0.82f}), {0.98f, 0.9f, 0.72f, 1}, {0, 0, 0});
-    AddBody(bread, {0.9f, 0.1f, 0.9f}, true);
+    AddSolid(bread, "Crust", Box({0.9f, 0.05f, 0.9f}), {0.78f, 0.5f, 0.22f, 1}, {0, 0, 0});
+    AddSolid(bread, "Crumb", Box({0.82f, 0.052f, 0.82f}), {0.98f, 0.9f, 0.72f, 1}, {0, 0, 0});
+    AddBody(bread, {0.9f, 0.05f, 0.9f}, true);
     return bread;
 }
 

@@ -18,6 +18,9 @@ constexpr float kFallAfter = 0.5f;
 constexpr float kSettleSeconds = 2.0f;
 constexpr glm::vec3 kTopBreadWaits{0.0f, 1.5f, -3.0f};
 constexpr glm::vec3 kTopBreadCloses{0.0f, 0.6f, 0.0f};
+// The finished sandwich is lifted this high to turn and then drops onto the board; higher,
+// it would rise into the camera and behind the HUD.
+constexpr float kLiftedY = 0.5f;
 
 }  // namespace
 
@@ -84,7 +87,7 @@ eng::Routine SandwichManager::IeGameComplete() {
     if (sandwichGO) {
         eng::LocalRotateTo(sandwichGO->transform(), glm::quat(1, 0, 0, 0), kTurnSeconds);
         glm::vec3 up = sandwichGO->transform().localPosition();
-        up.y = 1.5f;
+        up.y = kLiftedY;
         eng::LocalMoveTo(sandwichGO->transform(), up, kTurnSeconds);
     }
     co_await eng::WaitSeconds{kFallAfter};
