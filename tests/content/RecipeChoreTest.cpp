@@ -6,6 +6,7 @@
 
 #include "PaintChoreTestWorld.h"
 #include "content/chores/RecipeChores.h"
+#include "content/home/HomePanelView.h"
 #include "game/SavedKeys.h"
 #include "game/chores/recipe/DragObject.h"
 #include "game/chores/recipe/FruitDrag.h"
@@ -14,6 +15,7 @@
 #include "game/chores/recipe/VegChopManager.h"
 #include "game/chores/recipe/VegSlice.h"
 #include "game/fail/FailManager.h"
+#include "game/home/HomeSceneRefs.h"
 #include "game/settings/RemoteVariables.h"
 
 namespace {
@@ -288,5 +290,33 @@ TEST(VegChopChore, OnlyDownwardTravelPushesAndItCountsAlikeAtAnyFrameRate) {
         float& reference = name.starts_with("slowly") ? slow : fast;
         if (reference == 0.0f) reference = pushed;
         EXPECT_NEAR(pushed, reference, 0.03f * reference) << name;
+    }
+}
+
+// On a first play of each kind the game's looping hand shows where to carry or push; the first
+// touch ends it for that kind and the next play shows none.
+TEST(RecipeChores, AFirstPlayShowsTheHandUntilTheFirstTouchAndTheNextPlayShowsNone) {
+    const struct {
+        const char* name;
+        void (*build)(eng::SceneObject&);
+        CHORES_TASK task;
+    } kinds[] = {{"juicer", content::BuildJuicerChore, CHORES_TASK::JUICER},
+                 {"sandwich", content::BuildSandwichChore, CHORES_TASK::MAKE_SANDWICH},
+                 {"cutter", content::BuildVegChopChore, CHORES_TASK::VEGETABLE_CHOP}};
+    for (const auto& kind : kinds) {
+        PaintChoreTestWorld w;
+        eng::SceneObject& hand = *home::BuildHomeCanvas(w.t.scene()).handHint;
+        w.t.Make("Home").AddComponent<HomeSceneRefs>().g_HandsLoopTutorialGamePlay = &hand;
+        ChoreAbstractClass& chore = w.Place<ChoreAbstractClass>(kind.build, {1, 0, 1});
+        chore.PlayedTask = kind.task;
+        chore.StartGame();
+        w.t.Frame();
+        EXPECT_TRUE(hand.activeInHierarchy()) << kind.name;
+        w.t.Tap({540, 1100});
+        EXPECT_FALSE(hand.activeInHierarchy()) << kind.name;
+        chore.EndGame();
+        chore.StartGame();
+        w.t.Seconds(0.5f);
+        EXPECT_FALSE(hand.activeInHierarchy()) << kind.name << ": the kind was taught";
     }
 }

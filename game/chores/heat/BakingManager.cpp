@@ -3,7 +3,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "game/SavedKeys.h"
 #include "game/fail/FailManager.h"
 #include "game/haptics/HapticTouchManager.h"
@@ -19,7 +18,6 @@ constexpr glm::vec4 kBaked{0.72f, 0.42f, 0.16f, 1};
 void BakingManager::StartGame() {
     ShowAndFrame(Game.Get());
     StartMyGame();
-    if (hand.spot && !SavedKeys::IsTutorialCompleteBakeGame.Get()) ShowHandHint(scene(), hand, PlayedTask, eng::Camera::main());
     InputActive = true;
 }
 

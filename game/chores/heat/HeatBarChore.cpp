@@ -26,7 +26,6 @@ void HeatBarChore::ShowAndFrame(eng::SceneObject* set) {
 void HeatBarChore::HideAll(eng::SceneObject* set) {
     InputActive = false;
     Hum(false);
-    if (hand.spot) HideHandHint(scene());
     if (set) set->SetActive(false);
     sceneObject().SetActive(false);
 }

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/chores/ChoreAbstractClass.h"
-#include "game/tutorial/HandHint.h"
 
 class HeatBarChore : public ChoreAbstractClass {
 public:
@@ -39,7 +38,6 @@ public:
     eng::Ref<eng::Image> red, yellowBar, greenBar;
     eng::Ref<eng::SceneObject> g_RedGlow;
     eng::Ref<eng::SceneObject> camSpot;  // where the camera stands for this chore
-    HandHint hand;                        // the looping hand: press and hold, on a first play
     float progress = 0.0f;
     float speed = kStartSpeed;  // marker units per second
     float yellowAmount = 0.3f;
@@ -55,7 +53,7 @@ public:
 protected:
     explicit HeatBarChore(const Tuning& tuning) : tuning_(tuning) {}
 
-    // Shows the chore, frames it and starts the hand; StartMyGame of each kind follows.
+    // Shows the chore and its set and frames it; StartMyGame of each kind follows.
     void ShowAndFrame(eng::SceneObject* set);
     void HideAll(eng::SceneObject* set);
 

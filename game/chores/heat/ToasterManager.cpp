@@ -4,7 +4,7 @@
 
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
+#include "game/tutorial/HandHint.h"
 #include "game/SavedKeys.h"
 #include "game/chores/ChoreHost.h"
 #include "game/fail/FailManager.h"
@@ -35,8 +35,7 @@ void ToasterManager::StartGame() {
     if (g_RedGlow) g_RedGlow->SetActive(false);
     ShowAndFrame(game.Get());
     StartMyGame();
-    HideHandHint(scene());
-    if (hand.spot && !SavedKeys::IsTutorialCompleteToast.Get()) ShowHandHint(scene(), hand, PlayedTask, eng::Camera::main());
+    HideHandHint(scene());  // the game's looping hand; the toaster shows its own hint
 }
 
 void ToasterManager::SetProgress(float p) {
