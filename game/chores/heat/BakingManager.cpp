@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "game/SavedKeys.h"
 #include "game/fail/FailManager.h"
-#include "game/haptics/HapticTouchManager.h"
 
 namespace {
 
@@ -104,13 +103,7 @@ void BakingManager::Bake(float dt) {
         const float g = progress * 0.5f + 0.5f;
         if (OvenMat) OvenMat->emissionColor = {g, g, g, 1};
         if (smokePS && smokePS->isPlaying()) smokePS->Stop();
-        if (zone == Zone::Yellow) {
-            HapticTouchManager::MediumHapticTouch();
-            progress += kYellowBakePerSecond * dt;
-        } else {
-            HapticTouchManager::HeavyHapticTouch();
-            progress += kGreenBakePerSecond * dt;
-        }
+        Cook(zone, dt, kYellowBakePerSecond, kGreenBakePerSecond);
         if (g_RedGlow) g_RedGlow->SetActive(false);
     }
     if (progress >= 1.0f) {

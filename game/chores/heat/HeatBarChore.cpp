@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/cameras/CamSpot.h"
+#include "game/haptics/HapticTouchManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace {
@@ -56,6 +57,16 @@ HeatBarChore::Zone HeatBarChore::MarkerZone() const {
     if (yellowBar && x < yellowBar->fillAmount * kScaleLength) return Zone::Yellow;
     if (greenBar && x < greenBar->fillAmount * kScaleLength) return Zone::Green;
     return Zone::Red;
+}
+
+void HeatBarChore::Cook(Zone zone, float dt, float yellowPerSecond, float greenPerSecond) {
+    if (zone == Zone::Yellow) {
+        HapticTouchManager::MediumHapticTouch();
+        progress += yellowPerSecond * dt;
+    } else {
+        HapticTouchManager::HeavyHapticTouch();
+        progress += greenPerSecond * dt;
+    }
 }
 
 void HeatBarChore::DrawTargets() {

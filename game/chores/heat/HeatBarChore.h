@@ -64,6 +64,9 @@ protected:
     void SlideMarker(float dt);
     // The yellow and green fills move toward their targets.
     void DriftZones(float dt);
+    // A held frame with the marker in the yellow or the green zone: a medium or a heavy tick,
+    // and that zone's cooking rate added to the progress.
+    void Cook(Zone zone, float dt, float yellowPerSecond, float greenPerSecond);
     float RedFill() const { return red ? red->fillAmount : 0.0f; }
     void DrawTargets();
     // New targets at once and every kTargetSeconds while `held` stays set; a new press

@@ -8,7 +8,6 @@
 #include "game/SavedKeys.h"
 #include "game/chores/ChoreHost.h"
 #include "game/fail/FailManager.h"
-#include "game/haptics/HapticTouchManager.h"
 
 namespace {
 
@@ -131,13 +130,7 @@ void ToasterManager::Toast(float dt) {
     PushMarker(dt);
     const Zone zone = MarkerZone();
     if (zone == Zone::Yellow || zone == Zone::Green || RedFill() <= 0.0f) {
-        if (zone == Zone::Yellow) {
-            HapticTouchManager::MediumHapticTouch();
-            progress += kYellowToastPerSecond * dt;
-        } else {
-            HapticTouchManager::HeavyHapticTouch();
-            progress += kGreenToastPerSecond * dt;
-        }
+        Cook(zone, dt, kYellowToastPerSecond, kGreenToastPerSecond);
         if (g_RedGlow) g_RedGlow->SetActive(false);
         DisableSmoke();
     } else {

@@ -1,6 +1,5 @@
 #include "game/chores/recipe/DragObject.h"
 
-#include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/chores/recipe/SandwichManager.h"
@@ -19,14 +18,9 @@ void DragObject::OnPointerDown(const eng::PointerEvent& e) {
     SandwichManager* sandwich = manager.Get();
     const eng::Camera* cam = sandwich ? sandwich->camera() : nullptr;
     if (!sandwich || sandwich->isGameover || !sandwich->InputActive || !cam) return;
-    held_ = true;
-    Grab(*cam, e.position);
-    transform().SetLocalEulerAngles({0, 0, 0});
-    world().tweens.KillTarget(sceneObject().Id());
-    eng::ScaleTo(transform(), glm::vec3(kHeldScale), kGrowSeconds);
+    PickUp(*cam, e.position, kHeldScale);
     LeaveCopy();
     if (ps) ps->SetActive(true);
-    HapticTouchManager::MediumHapticTouch();
 }
 
 void DragObject::LeaveCopy() {
@@ -43,7 +37,7 @@ void DragObject::LeaveCopy() {
 
 void DragObject::OnPointerDrag(const eng::PointerEvent& e) {
     SandwichManager* sandwich = manager.Get();
-    if (!held_ || !sandwich || !sandwich->camera()) return;
+    if (!IsHeld() || !sandwich || !sandwich->camera()) return;
     glm::vec3 at = Follow(*sandwich->camera(), e.position);
     const float base = TargetTrans ? TargetTrans->transform().position().y : 0.0f;
     at.y = base + sandwich->ypos + kHover;
@@ -51,8 +45,7 @@ void DragObject::OnPointerDrag(const eng::PointerEvent& e) {
 }
 
 void DragObject::OnPointerUp(const eng::PointerEvent&) {
-    if (!held_) return;
-    held_ = false;
+    if (!Release()) return;
     if (ps) ps->SetActive(false);
     SandwichManager* sandwich = manager.Get();
     const float d = TargetTrans ? glm::distance(transform().position(), TargetTrans->transform().position()) : kReach;
@@ -63,9 +56,7 @@ void DragObject::OnPointerUp(const eng::PointerEvent&) {
         HapticTouchManager::MediumHapticTouch();
         return;
     }
-    world().tweens.KillTarget(sceneObject().Id());
-    eng::MoveTo(transform(), startPos, kBackSeconds);
-    eng::ScaleTo(transform(), glm::vec3(kShelfScale), kGrowSeconds);
+    SendBack(kShelfScale);
     if (d < kReach) FailManager::Instance()->MakeMistake();  // a wrong ingredient on the bread
 }
 

@@ -12,8 +12,6 @@ class DragObject : public RecipeDrag {
 public:
     static constexpr float kHeldScale = 0.7f;
     static constexpr float kShelfScale = 0.5f;
-    static constexpr float kBackSeconds = 0.5f;
-    static constexpr float kGrowSeconds = 0.2f;
     static constexpr float kReach = 1.0f;   // closer than this to the bread counts as on it
     static constexpr float kHover = 0.2f;   // above the stack while carried
 
@@ -31,9 +29,7 @@ public:
 
     // On the shelf again under `set`, at its start, shelf-sized.
     void SetOriginPos(eng::SceneObject& set);
-    bool IsHeld() const { return held_; }
 
 private:
     void LeaveCopy();
-    bool held_ = false;
 };

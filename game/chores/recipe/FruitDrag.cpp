@@ -1,6 +1,5 @@
 #include "game/chores/recipe/FruitDrag.h"
 
-#include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,23 +25,17 @@ void FruitDrag::OnPointerDown(const eng::PointerEvent& e) {
     JuicerManager* juicer = manager.Get();
     const eng::Camera* cam = juicer ? juicer->camera() : nullptr;
     if (!juicer || juicer->IsGameOver || !juicer->InputActive || !cam) return;
-    held_ = true;
-    Grab(*cam, e.position);
-    transform().SetLocalEulerAngles({0, 0, 0});
-    world().tweens.KillTarget(sceneObject().Id());
-    eng::ScaleTo(transform(), glm::vec3(kHeldScale), kGrowSeconds);
-    HapticTouchManager::MediumHapticTouch();
+    PickUp(*cam, e.position, kHeldScale);
 }
 
 void FruitDrag::OnPointerDrag(const eng::PointerEvent& e) {
     JuicerManager* juicer = manager.Get();
-    if (!held_ || !juicer || !juicer->camera()) return;
+    if (!IsHeld() || !juicer || !juicer->camera()) return;
     transform().SetPosition(Follow(*juicer->camera(), e.position));
 }
 
 void FruitDrag::OnPointerUp(const eng::PointerEvent&) {
-    if (!held_) return;
-    held_ = false;
+    if (!Release()) return;
     JuicerManager* juicer = manager.Get();
     if (IsHitting && juicer && juicer->InputActive && myID == juicer->currentID()) {
         if (auto* box = GetComponent<eng::BoxCollider>()) box->SetEnabled(false);
@@ -50,9 +43,7 @@ void FruitDrag::OnPointerUp(const eng::PointerEvent&) {
         juicer->SetPosition(*this);
         HapticTouchManager::MediumHapticTouch();
     } else {
-        world().tweens.KillTarget(sceneObject().Id());
-        eng::MoveTo(transform(), startPos, kBackSeconds);
-        eng::ScaleTo(transform(), glm::vec3(1.0f), kGrowSeconds);
+        SendBack(1.0f);
         if (IsHitting) FailManager::Instance()->MakeMistake();  // a wrong fruit in the juicer
     }
     IsHitting = false;

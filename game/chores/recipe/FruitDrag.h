@@ -11,8 +11,6 @@ class JuicerManager;
 class FruitDrag : public RecipeDrag {
 public:
     static constexpr float kHeldScale = 2.0f;
-    static constexpr float kBackSeconds = 0.5f;
-    static constexpr float kGrowSeconds = 0.2f;
 
     eng::Ref<eng::SceneObject> myStartparent;
     eng::Ref<JuicerManager> manager;
@@ -31,9 +29,6 @@ public:
     // Juiced: dropped into the juicer, back on the shelf a second later.
     void DropIn();
 
-    bool IsHeld() const { return held_; }
-
 private:
     eng::Routine ResetPos();
-    bool held_ = false;
 };

@@ -19,18 +19,28 @@ public:
 
     // Whether startPos has been taken (at the first update).
     bool HasStartPos() const { return hasStartPos_; }
+    bool IsHeld() const { return held_; }
 
 protected:
     void TakeStartPos() {
         startPos = transform().position();
         hasStartPos_ = true;
     }
-    void Grab(const eng::Camera& cam, glm::vec2 screen);
+    // Taken up by the finger at `screen`: straightened and grown to `heldScale`, with a tick.
+    void PickUp(const eng::Camera& cam, glm::vec2 screen, float heldScale);
+    // Let go where it is not taken: back to the shelf, shrunk to `shelfScale`.
+    void SendBack(float shelfScale);
+    // The finger let go; false when it was not holding this one.
+    bool Release();
     // Where the finger puts the ingredient now.
     glm::vec3 Follow(const eng::Camera& cam, glm::vec2 screen) const;
     // A whole number of degrees of yaw in [0, 180), as ingredients lie on the shelf.
     void RandomYaw();
 
 private:
+    static constexpr float kBackSeconds = 0.5f;
+    static constexpr float kGrowSeconds = 0.2f;
+
     bool hasStartPos_ = false;
+    bool held_ = false;
 };
