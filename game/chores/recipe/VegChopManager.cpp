@@ -81,7 +81,7 @@ void VegChopManager::Update() {
         isVegComplete = false;
         downPos = input.pointerPosition();
     }
-    if (input.pointerHeld() && !input.pointerDown()) {
+    if (input.pointerHeld()) {
         const float dy = input.pointerPosition().y - downPos.y;
         if (dy < 0.0f) {
             Push(dy, dt);
