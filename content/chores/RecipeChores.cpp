@@ -357,7 +357,10 @@ eng::SceneObject& BuildSlice(eng::SceneObject& parent, int kind) {
     auto& slice = parent.scene().CreateObject("Slice", &parent.transform());
     AddSolid(slice, "Skin", Cylinder(0.16f, 0.04f, 16), kSliceSkin[k], {0, 0, 0});
     AddSolid(slice, "Flesh", Cylinder(0.14f, 0.042f, 16), kSliceFlesh[k], {0, 0, 0});
-    AddBody(slice, {0.32f, 0.04f, 0.32f}, true, 3.0f);
+    // Light enough that the one push clears the exit before the next slice comes, and lands
+    // it in the bowl.
+    AddBody(slice, {0.32f, 0.04f, 0.32f}, true, 1.5f);
+    slice.GetComponent<eng::Rigidbody>()->useGravity = true;  // it falls once it is flung
     slice.AddComponent<VegSlice>();
     return slice;
 }
@@ -388,8 +391,11 @@ void BuildVegChopChore(eng::SceneObject& root) {
     chop.cutter = &cutter;
     AddGlass(set, "Chute", Cylinder(0.11f, 0.42f, 32), {0, kBladeTop + 0.22f, 0.08f});
     AddSolid(set, "Exit", Box({0.18f, 0.04f, 0.16f}), kBody, {0.36f, kBladeTop - 0.02f, 0.08f});
-    AddSolid(set, "Bowl", eng::Primitives::Torus(0.2f, 0.03f, 32, 8), {0.95f, 0.95f, 0.9f, 1}, {0.66f, kTable + 0.04f, 0.1f});
-    AddSolid(set, "BowlFloor", Cylinder(0.2f, 0.02f, 32), {0.95f, 0.95f, 0.9f, 1}, {0.66f, kTable + 0.01f, 0.1f});
+    // The bowl the slices land in.
+    constexpr glm::vec3 kBowl{0.8f, kTable, 0.1f};
+    AddSolid(set, "Bowl", eng::Primitives::Torus(0.27f, 0.03f, 32, 8), {0.95f, 0.95f, 0.9f, 1}, kBowl + glm::vec3(0, 0.04f, 0));
+    AddSolid(set, "BowlFloor", Cylinder(0.27f, 0.02f, 32), {0.95f, 0.95f, 0.9f, 1}, kBowl + glm::vec3(0, 0.01f, 0));
+    AddStatic(set, "BowlBed", kBowl + glm::vec3(0, 0.01f, 0), {0.5f, 0.02f, 0.5f});
 
     auto& veg = scene.CreateObject("Veg", &set.transform());
     chop.veg = &veg;
@@ -400,13 +406,13 @@ void BuildVegChopChore(eng::SceneObject& root) {
         chop.vegGo.push_back(&model);
         // Where this kind's slices come out: from the exit, flung towards the bowl.
         auto& place = scene.CreateObject("SliceExit", &set.transform());
-        place.transform().SetLocalPosition({0.4f, kBladeTop + 0.04f, 0.08f});
+        place.transform().SetLocalPosition({0.45f, kBladeTop + 0.04f, 0.08f});
         place.transform().SetLocalEulerAngles({0, 90, 0});
         chop.vegSlice.push_back(&place);
     }
     chop.BuildSlice = BuildSlice;
 
-    chop.camSpot = &AddCamSpot(choreObj, {0.28f, 1.05f, -2.35f}, {0.28f, 0.02f, 0.1f});
+    chop.camSpot = &AddCamSpot(choreObj, {0.4f, 1.05f, -2.35f}, {0.4f, 0.02f, 0.1f});
     chop.MyCamAndLightProperties.dirEuler = {45, -20, 0};
     chop.hand = {.spot = &AddHandSpot(set, {0, 0.35f, -0.1f}), .MinusLimit = -220.0f, .MaxLimit = 120.0f,
                  .IsPositionOnY = true};

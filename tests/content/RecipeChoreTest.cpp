@@ -249,6 +249,15 @@ TEST(VegChopChore, PushingDownTwoVegetablesThroughTheCutterCompletesIt) {
     ASSERT_NE(half, reported.end());
     EXPECT_NEAR(*std::max_element(reported.begin(), half), VegChopManager::kTopPos - VegChopManager::kDonePos, 0.01f);
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    // The slices flew off sideways and came to rest on the worktop beside the cutter.
+    play.w.t.Seconds(VegSlice::kStillAfter);
+    for (const eng::Ref<eng::SceneObject>& slice : chop.CreatedCopies) {
+        const glm::vec3 at = chop.Game->transform().InverseTransformPoint(slice->transform().position());
+        EXPECT_GT(at.x, 0.3f);
+        EXPECT_LT(at.x, 1.5f);
+        EXPECT_LT(std::abs(at.y + 0.3f), 0.1f);
+        EXPECT_LT(std::abs(at.z), 0.7f);
+    }
     for (int stroke = 0; stroke < 40 && !chop.isGameover; ++stroke) play.Stroke({540, 1400}, {0, -600}, 2.0f);
     EXPECT_TRUE(chop.isGameover);
     EXPECT_EQ(play.w.reported, 1.0f);

@@ -14,7 +14,9 @@ void VegSlice::Start() {
     const float v = random.Range(-0.2f, 0.2f);
     const glm::vec3 push = glm::vec3(f.x + u, 0.0f, f.z + v) * a;
     body->AddForce(push);
-    body->AddTorque(push);
+    // The same push as a twist would spin a slice this light thousands of times a second and
+    // the solver would fling it off the table: it spins about that axis, at most kMaxSpin.
+    if (glm::length(push) > 0.0f) body->angularVelocity = glm::normalize(push) * kMaxSpin;
     glm::vec3 euler = transform().localEulerAngles();
     euler.y = static_cast<float>(random.Range(0, 360));
     transform().SetLocalEulerAngles(euler);

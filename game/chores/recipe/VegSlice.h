@@ -9,6 +9,7 @@
 class VegSlice : public eng::Component {
 public:
     static constexpr float kStillAfter = 3.0f;
+    static constexpr float kMaxSpin = 7.0f;  // radians per second
 
     eng::Ref<eng::Rigidbody> myBody;
 
