@@ -97,7 +97,7 @@ void AddRecipeRow(RecipeChore& chore, eng::SceneObject& canvas, int slots, float
 
 constexpr int kJuicerSlots = 4;
 constexpr float kFruitRadius = 0.1f;
-constexpr glm::vec3 kFunnelTop{0.0f, 0.98f, 0.3f};
+constexpr glm::vec3 kFunnelTop{0.0f, 0.83f, 0.3f};
 
 constexpr std::array<glm::vec4, static_cast<size_t>(Fruit::Count)> kJuice = {
     glm::vec4{1.0f, 0.6f, 0.1f, 1}, glm::vec4{0.95f, 0.85f, 0.45f, 1}, glm::vec4{1.0f, 0.95f, 0.6f, 1},
@@ -138,13 +138,13 @@ void FruitModel(eng::SceneObject& fruit, Fruit kind) {
 void BuildJuicer(eng::SceneObject& set, JuicerManager& juicer) {
     eng::Scene& scene = set.scene();
     constexpr glm::vec4 kBody{0.95f, 0.95f, 0.93f, 1};
-    AddSolid(set, "Body", Cylinder(0.28f, 0.7f, 32), kBody, {0, 0.35f, 0.3f});
-    AddSolid(set, "Band", Cylinder(0.285f, 0.08f, 32), {0.95f, 0.55f, 0.15f, 1}, {0, 0.62f, 0.3f});
+    AddSolid(set, "Body", Cylinder(0.28f, 0.55f, 32), kBody, {0, 0.275f, 0.3f});
+    AddSolid(set, "Band", Cylinder(0.285f, 0.08f, 32), {0.95f, 0.55f, 0.15f, 1}, {0, 0.48f, 0.3f});
     const std::array<glm::vec2, 5> funnel = {glm::vec2{0.0f, 0.0f}, {0.14f, 0.0f}, {0.14f, 0.04f}, {0.31f, 0.19f},
                                              {0.28f, 0.19f}};
-    AddSolid(set, "Funnel", eng::Primitives::Lathe(funnel, 32), {0.85f, 0.9f, 0.95f, 1}, {0, 0.7f, 0.3f});
-    AddStatic(set, "FunnelFloor", {0, 0.78f, 0.3f}, {0.3f, 0.04f, 0.3f});
-    AddSolid(set, "Spout", Cylinder(0.03f, 0.22f, 12), {0.6f, 0.6f, 0.63f, 1}, {0, 0.5f, 0.07f}, {90, 0, 0});
+    AddSolid(set, "Funnel", eng::Primitives::Lathe(funnel, 32), {0.85f, 0.9f, 0.95f, 1}, {0, 0.55f, 0.3f});
+    AddStatic(set, "FunnelFloor", {0, 0.63f, 0.3f}, {0.3f, 0.04f, 0.3f});
+    AddSolid(set, "Spout", Cylinder(0.03f, 0.22f, 12), {0.6f, 0.6f, 0.63f, 1}, {0, 0.42f, 0.07f}, {90, 0, 0});
     // The jug in front of the spout, with the juice inside rising from its bottom.
     AddGlass(set, "Jug", Cylinder(0.13f, 0.34f, 32), {0, 0.17f, -0.05f});
     AddSolid(set, "Handle", eng::Primitives::Torus(0.06f, 0.014f, 24, 8), {0.8f, 0.9f, 0.95f, 1},
@@ -155,7 +155,7 @@ void BuildJuicer(eng::SceneObject& set, JuicerManager& juicer) {
     juicer.waterMat = liquid.materials.front();
     juicer.jugJuice = &juice;
     juice.SetActive(false);
-    eng::MeshRenderer& stream = AddSolid(set, "Stream", Cylinder(0.015f, 0.2f, 12), {1, 1, 1, 1}, {0, 0.39f, -0.04f});
+    eng::MeshRenderer& stream = AddSolid(set, "Stream", Cylinder(0.015f, 0.12f, 12), {1, 1, 1, 1}, {0, 0.36f, -0.04f});
     juicer.juiceMovement = &stream.sceneObject();
     stream.sceneObject().SetActive(false);
     eng::ParticleSystem& splash = AddSparkle(set, "Splash", {1, 1, 1, 1}, 0.3f);
@@ -171,7 +171,7 @@ void BuildJuicer(eng::SceneObject& set, JuicerManager& juicer) {
     // carried fruit passes at on its way there.
     auto& zone = scene.CreateObject("HitZone", &set.transform());
     zone.SetTag("HitZone");
-    zone.transform().SetLocalPosition({0, 1.05f, -0.1f});
+    zone.transform().SetLocalPosition({0, 0.9f, -0.1f});
     auto& zoneBox = zone.AddComponent<eng::BoxCollider>();
     zoneBox.SetSize({0.9f, 0.7f, 1.3f});
     zoneBox.SetTrigger(true);

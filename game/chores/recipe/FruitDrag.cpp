@@ -1,5 +1,6 @@
 #include "game/chores/recipe/FruitDrag.h"
 
+#include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kHitZoneTag = "HitZone";
 constexpr float kResetSeconds = 1.0f;
+constexpr float kShrinkSeconds = 0.2f;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void FruitDrag::Start() {
 void FruitDrag::OnPointerDown(const eng::PointerEvent& e) {
     JuicerManager* juicer = manager.Get();
     const eng::Camera* cam = juicer ? juicer->camera() : nullptr;
-    if (!juicer || juicer->IsGameOver || !juicer->InputActive || !cam) return;
+    if (!juicer || juicer->IsGameOver || !juicer->InputActive || !cam || inJuicer_) return;
     PickUp(*cam, e.position, kHeldScale);
 }
 
@@ -38,7 +40,9 @@ void FruitDrag::OnPointerUp(const eng::PointerEvent&) {
     if (!Release()) return;
     JuicerManager* juicer = manager.Get();
     if (IsHitting && juicer && juicer->InputActive && myID == juicer->currentID()) {
-        if (auto* box = GetComponent<eng::BoxCollider>()) box->SetEnabled(false);
+        // It keeps its collider, so that it lands in the funnel rather than falling through
+        // the juicer and the worktop, but cannot be taken out again until it is back.
+        inJuicer_ = true;
         if (TargetTrans) transform().SetParent(&TargetTrans->transform());
         juicer->SetPosition(*this);
         HapticTouchManager::MediumHapticTouch();
@@ -67,6 +71,8 @@ void FruitDrag::DropIn() {
         body->useGravity = true;
     }
     sceneObject().SetLayer(0);
+    // Back to its shelf size as it goes in, so that two fruit in a row fit the funnel.
+    eng::ScaleTo(transform(), glm::vec3(1.0f), kShrinkSeconds);
     StartRoutine(ResetPos());
 }
 
@@ -87,4 +93,5 @@ void FruitDrag::SetOriginPos() {
     transform().SetPosition(startPos);
     transform().SetLocalScale(glm::vec3(1.0f));
     if (auto* box = GetComponent<eng::BoxCollider>()) box->SetEnabled(true);
+    inJuicer_ = false;
 }

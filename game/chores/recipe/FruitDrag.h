@@ -31,4 +31,5 @@ public:
 
 private:
     eng::Routine ResetPos();
+    bool inJuicer_ = false;  // juiced and not yet back on the shelf
 };
