@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/common/PaintedLater.h"
 #include "engine/ui/ShapePainter.h"
 
 namespace content {
@@ -25,14 +26,6 @@ constexpr vec4 kLeaf{0.3f, 0.65f, 0.2f, 1};
 constexpr vec4 kStem{0.45f, 0.3f, 0.15f, 1};
 
 using Painting = void (*)(eng::ShapePainter&);
-
-eng::Sprite Paint(const char* name, Painting paint) {
-    return eng::Sprite::Whole(eng::Texture::Deferred(name, kSize, kSize, [paint](eng::Texture& texture) {
-        eng::ShapePainter painter(kSize);
-        paint(painter);
-        painter.WriteTo(texture);
-    }));
-}
 
 // A shape with a dark outline under it, as every picture of the row is drawn.
 template <class Shape>
@@ -122,14 +115,14 @@ const char* FillingName(Filling filling) { return kFillingNames[static_cast<size
 eng::Sprite FruitPicture(Fruit fruit) {
     static std::array<eng::Sprite, kFruits.size()> made;
     eng::Sprite& s = made[static_cast<size_t>(fruit)];
-    if (!s.texture) s = Paint(FruitName(fruit), kFruits[static_cast<size_t>(fruit)]);
+    if (!s.texture) s = PaintedLater(FruitName(fruit), kSize, kFruits[static_cast<size_t>(fruit)]);
     return s;
 }
 
 eng::Sprite FillingPicture(Filling filling) {
     static std::array<eng::Sprite, kFillings.size()> made;
     eng::Sprite& s = made[static_cast<size_t>(filling)];
-    if (!s.texture) s = Paint(FillingName(filling), kFillings[static_cast<size_t>(filling)]);
+    if (!s.texture) s = PaintedLater(FillingName(filling), kSize, kFillings[static_cast<size_t>(filling)]);
     return s;
 }
 
