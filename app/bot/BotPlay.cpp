@@ -22,6 +22,8 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::JUICER: return CarryByRecipe;
         case CHORES_TASK::MAKE_SANDWICH: return CarryByRecipe;
         case CHORES_TASK::VEGETABLE_CHOP: return PushDown;
+        case CHORES_TASK::MATCH_SOCKS: return MatchSocksByEye;
+        case CHORES_TASK::KILL_MOSQUITOS: return SwatWhatFlies;
         default:
             return RubWhatIsSeen;
     }

@@ -74,3 +74,7 @@ std::vector<BotStroke> CarryByRecipe(const BotView& view);
 
 // The cutter: slide the finger down the screen.
 std::vector<BotStroke> PushDown(const BotView& view);
+// Drags a sock (glove, shoe) into the circle and then its twin onto it (SockPlay.cpp).
+std::vector<BotStroke> MatchSocksByEye(const BotView& view);
+// Taps the mosquitoes where they show, one tap a swing (MosquitoPlay.cpp).
+std::vector<BotStroke> SwatWhatFlies(const BotView& view);

@@ -7,10 +7,12 @@
 #include "content/chores/HandWashAndFlossChores.h"
 #include "content/chores/HeatBarChores.h"
 #include "content/chores/HygieneChores.h"
+#include "content/chores/MosquitoChore.h"
 #include "content/chores/PetChores.h"
 #include "content/chores/RecipeChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/ShoePolishChore.h"
+#include "content/chores/SockChores.h"
 #include "content/chores/SprayPaintChores.h"
 #include "content/chores/StandInChore.h"
 #include "engine/core/Resources.h"
@@ -37,6 +39,10 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::BREAKFAST_MILK, BuildBreakfastMilkChore},
     {CHORES_TASK::BREAKFAST_BREAD, BuildBreakfastBreadChore},
     {CHORES_TASK::BREAKFAST_TOASTER, BuildToasterChore},
+    {CHORES_TASK::MATCH_SOCKS, BuildSockChore},
+    {CHORES_TASK::BREAKFAST_MILK, BuildStandInChore},
+    {CHORES_TASK::BREAKFAST_BREAD, BuildStandInChore},
+    {CHORES_TASK::BREAKFAST_TOASTER, BuildStandInChore},
     {CHORES_TASK::CAR_WASHING, BuildCarChore},
     {CHORES_TASK::SWIMMING_POOL, BuildStandInChore},
     {CHORES_TASK::BBQ_GRILL, BuildStandInChore},
@@ -64,7 +70,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::TEETH__FLOSS_HYGIENE, BuildFlossChore},
     {CHORES_TASK::CHANGEBULB, BuildStandInChore},
     {CHORES_TASK::SNOW_REMOVE, BuildRoofChore},
-    {CHORES_TASK::KILL_MOSQUITOS, BuildStandInChore},
+    {CHORES_TASK::KILL_MOSQUITOS, BuildMosquitoChore},
 };
 
 }  // namespace

@@ -101,6 +101,13 @@ UIHandler& BuildGameplayHud(eng::Scene& scene) {
     doneBg.SetActive(false);
     hud.doneBg = &doneBg;
 
+    // The sock chore's banner for a pair matched, under the progress panel.
+    eng::SceneObject& matched = Element("SockMatched", hudObject, {0.5f, 1.0f}, {0, -470}, {600, 130});
+    Panel(matched, kBar);
+    Localize(hud::OneLineLabel(scene, matched, 80.0f), "matched");
+    matched.SetActive(false);
+    hud.g_SockGameMatched = &matched;
+
     eng::SceneObject& word = Element("Appreciation", hudObject, {0.5f, 0.5f}, {0, 700}, {900, 150});
     hud.appEffectText = &hud::OneLineLabel(scene, word, 110.0f);
 

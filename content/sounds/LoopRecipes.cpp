@@ -31,6 +31,8 @@ constexpr LoopRecipe kRecipes[] = {
     {"bulbTwist", {.color = White, .seed = 21, .bandHz = 3000, .q = 8.0f, .pulseHz = 2, .pulseDepth = 0.8f, .pulseSharp = 1.5f}},
     // The spray gun's hiss: a high band of white noise, steady; its level follows the stroke.
     {"sprayHiss", {.color = White, .seed = 23, .bandHz = 5500, .q = 0.9f}},
+    // A mosquito's whine: a thin saw tone over a narrow band, wavering a little as it flies.
+    {"mosquitoBuzz", {.color = White, .seed = 24, .bandHz = 600, .q = 4.0f, .humHz = 560, .hum = 0.8f, .pulseHz = 6, .pulseDepth = 0.25f}},
     {"roofScrape", {.color = Brown, .seed = 22, .bandHz = 1500, .q = 2.0f, .pulseHz = 1.2f, .pulseDepth = 0.7f}},
 };
 }  // namespace

@@ -26,6 +26,7 @@ public:
     // For the key hunt: the chore about to start, a first start or a retry, gets a fresh roll
     // (InteractableObject.IsKeyFoundForThisLevel = false).
     eng::Event<ChoreAbstractClass&> ClearKeyFoundForThisLevel;
+    eng::Event<bool> SetSockGameMatched;  // the sock chore's "matched" banner shown or hidden
     // GameManager.GenerateShinesBrush: a sparkle at a point, under a parent, at a scale.
     eng::Event<glm::vec3, eng::Transform*, float> GenerateShinesBrush;
 };

@@ -86,6 +86,9 @@ void GameManager::ListenToChores() {
     host.setChoreStatus.Add([](int slot, bool done) {
         if (UI_Gameplay* hud = Hud()) hud->setChoreStatus(slot, done);
     }, this);
+    host.SetSockGameMatched.Add([](bool on) {
+        if (UI_Gameplay* hud = Hud()) hud->ShowSockGameMatched(on);
+    }, this);
     On(host.GenerateShinesBrush, &GameManager::GenerateShinesBrush);
     host.MakeProgressTextRed.Add([](bool red) {
         if (UI_Gameplay* hud = Hud()) hud->MakeProgressTextRed(red);

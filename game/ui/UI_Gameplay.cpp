@@ -210,11 +210,14 @@ void UI_Gameplay::Enable() {
             }
 }
 
+void UI_Gameplay::ShowSockGameMatched(bool on) { Show(g_SockGameMatched, on); }
+
 void UI_Gameplay::OnEnable() {
     Show(NextChore, false);
     Show(JumpToNext, false);
     IsNextButtonEnabled = false;
     complete = 0.0f;
+    Show(g_SockGameMatched, false);
     if (eng::Image* bar = ProgressBar.Get()) bar->fillAmount = 0.0f;
     After(*this, 1.0f, &UI_Gameplay::ShowBannerIfShown);
     GiftRewardManager::Instance()->EnableGiftButton();

@@ -54,6 +54,7 @@ public:
     eng::Ref<eng::Image> g_Coin1, g_Coin2;
     eng::Ref<eng::Image> i_TaskProgress;
     eng::Ref<eng::SceneObject> g_ElfScreen;
+    eng::Ref<eng::SceneObject> g_SockGameMatched;  // the sock chore's "matched" banner
     std::vector<eng::Ref<eng::SceneObject>> g_ElfRight, g_ElfLeft;
     bool IsSettingHygieneFinish = false;
     bool SetNextChoreCalled = false;
@@ -91,6 +92,7 @@ public:
     void AvtivateJumpNext();
     void exitGP();
     void SetCoinDetails();
+    void ShowSockGameMatched(bool on);
     void MakeProgressTextRed(bool IsMake);
     void CallDelegates();
     void playAppriciateEffect();
