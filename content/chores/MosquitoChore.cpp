@@ -88,9 +88,9 @@ void BuildMosquitoChore(eng::SceneObject& root) {
     chore.view = &view;
 
     // The wall by the bed: wallpaper, a skirting board, a framed picture and a glowing lamp.
-    AddSolid(view, "Wall", eng::Primitives::Box({5.0f, 4.0f, 0.1f}), {0.86f, 0.9f, 0.78f, 1}, {0, 1.6f, kWallZ + 0.05f});
+    AddSolid(view, "Wall", eng::Primitives::Box({5.0f, 4.0f, 0.1f}), {0.66f, 0.74f, 0.6f, 1}, {0, 1.6f, kWallZ + 0.05f});
     for (int s = -4; s <= 4; ++s)
-        AddSolid(view, "Stripe", eng::Primitives::Box({0.1f, 4.0f, 0.01f}), {0.8f, 0.86f, 0.72f, 1},
+        AddSolid(view, "Stripe", eng::Primitives::Box({0.1f, 4.0f, 0.01f}), {0.6f, 0.68f, 0.54f, 1},
                  {0.5f * static_cast<float>(s), 1.6f, kWallZ - 0.005f});
     AddSolid(view, "Skirting", eng::Primitives::Box({5.0f, 0.15f, 0.04f}), {0.95f, 0.95f, 0.92f, 1}, {0, 0.6f, kWallZ - 0.02f});
     AddSolid(view, "PictureFrame", eng::Primitives::Box({0.5f, 0.38f, 0.03f}), {0.5f, 0.32f, 0.18f, 1}, {-0.45f, 2.35f, kWallZ - 0.02f});

@@ -83,12 +83,14 @@ SockController& BuildItem(eng::SceneObject& parent, int layout, int pair) {
     ring.AddComponent<eng::MeshRenderer>(eng::Primitives::Torus(0.07f, 0.007f, 32, 6),
                                          eng::Material::Make(SockController::kHeldGlow));
     ring.SetActive(false);
-    kModels[layout](item, pair);
+    eng::SceneObject& model = scene.CreateObject("Model", &item.transform());
+    kModels[layout](model, pair);
     auto& box = item.AddComponent<eng::BoxCollider>();
     box.SetSize({0.12f, 0.04f, 0.13f});  // a little more than the model: a fingertip is broad
     box.SetCenter({0.01f, 0.02f, 0.0f});
     auto& sock = item.AddComponent<SockController>();
     sock.GlowEffect = &ring;
+    sock.model = &model;
     return sock;
 }
 

@@ -120,7 +120,14 @@ void SockController::Pulse(bool on) {
     if (auto* pump = GetComponent<PumpMe>()) pump->SetEnabled(on);
 }
 
-void SockController::SetSize(float size) { transform().SetLocalScale({MirrorSign() * size, size, size}); }
+void SockController::SetMirrored(bool mirrored) {
+    if (eng::SceneObject* m = model.Get()) m->transform().SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
+}
+
+float SockController::MirrorSign() const {
+    const eng::SceneObject* m = model.Get();
+    return m && m->transform().localScale().x < 0.0f ? -1.0f : 1.0f;
+}
 
 float SockController::DistanceToCircle() const {
     const SockGameManager* game = SockGameManager::Instance.Get();

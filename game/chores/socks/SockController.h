@@ -27,6 +27,7 @@ public:
     static constexpr glm::vec4 kHeldGlow{206.0f / 255.0f, 1.0f, 0.0f, 1.0f};
 
     eng::Ref<eng::SceneObject> GlowEffect;  // the glow ring under the item (its first child)
+    eng::Ref<eng::SceneObject> model;       // what shows; mirrored for the other foot
     eng::Ref<eng::Camera> cam;              // unset: the main camera
     eng::Ref<SockController> target;        // the partner
     glm::vec3 pickPos{0.0f};                // where it was picked up, on the floor
@@ -46,9 +47,11 @@ public:
     void HideGlow();
     // The tutorial item's pulse (its PumpMe), on or off.
     void Pulse(bool on);
-    // Sets the scale's size, keeping the sign of x (a left shoe stays a left shoe).
-    void SetSize(float size);
-    float MirrorSign() const { return transform().localScale().x < 0.0f ? -1.0f : 1.0f; }
+    void SetSize(float size) { transform().SetLocalScale(glm::vec3(size)); }
+    // The other foot: the model mirrored across x. The item itself keeps a plain scale, so its
+    // collider stays an ordinary box.
+    void SetMirrored(bool mirrored);
+    float MirrorSign() const;
     // The distance over the floor from the matching circle.
     float DistanceToCircle() const;
     void SetColliderEnabled(bool on);

@@ -102,9 +102,8 @@ void SockGameManager::CreateSocks() {
         SockController* item = ref.Get();
         if (!item || !item->sceneObject().activeSelf() || !makePartner) continue;
         SockController& copy = makePartner(*item, sceneObject());
-        glm::vec3 scale = item->transform().localScale();
-        if (isShoeGame) scale.x = -scale.x;  // the other foot
-        copy.transform().SetLocalScale(scale);
+        copy.SetSize(SockController::kRestScale);
+        copy.SetMirrored(isShoeGame != (item->MirrorSign() < 0.0f));  // the other foot
         copy.target = item;
         item->target = &copy;
         scatter(*item);
@@ -215,13 +214,13 @@ eng::Routine SockGameManager::IeMoveMatchObjects(eng::Ref<SockController> first,
     if (eng::ParticleSystem* c = confetii.Get()) c->Play();
     co_await eng::WaitSeconds{0.5f};
     for (SockController* s : {first.Get(), second.Get()})
-        if (s) eng::ScaleTo(s->transform(), {s->MirrorSign() * kPairGrowScale, kPairGrowScale, kPairGrowScale}, 1.0f);
+        if (s) eng::ScaleTo(s->transform(), glm::vec3(kPairGrowScale), 1.0f);
     co_await eng::WaitSeconds{0.5f};
     for (SockController* s : {first.Get(), second.Get()})
         if (s && collect) {
             world().tweens.KillTarget(s->sceneObject().Id());  // the growth gives way to the flight
             eng::LocalMoveTo(s->transform(), collect->transform().localPosition(), 1.0f);
-            eng::ScaleTo(s->transform(), {s->MirrorSign() * kPairBasketScale, kPairBasketScale, kPairBasketScale}, 1.0f);
+            eng::ScaleTo(s->transform(), glm::vec3(kPairBasketScale), 1.0f);
         }
     ShowMatched(false);
     co_await eng::WaitSeconds{1.0f};
