@@ -128,12 +128,21 @@ Chore& AddSprayChore(eng::SceneObject& root, bool varnish) {
     return chore;
 }
 
-// A wall behind the object, so the set reads as a workshop (or a garden) and not a void. The
-// spray that misses the object splashes on the wall.
+// A wall behind the object, so the set reads as a workshop and not a void; the spray that
+// misses the object splashes on it.
 void AddBackdrop(eng::SceneObject& view, glm::vec4 wall, glm::vec4 floor) {
     auto& back = AddSolid(view, "Wall", eng::Primitives::Box({8, 8, 0.1f}), wall, {0, 0, 2.0f});
     back.sceneObject().AddComponent<eng::MeshCollider>().SetMesh(back.mesh);
     AddSolid(view, "Floor", eng::Primitives::Box({8, 0.1f, 4}), floor, {0, -1.9f, 0});
+}
+
+// A garden: sky behind the object and a lawn below. The sky takes no spray. The nozzle aims a
+// little above where a ray from the camera through it goes, so just under the object's lower
+// edge its ray passes beneath the object; a wall there would take that spray where the object
+// hides it from the camera, and the ring would sit out of sight, as if on the edge.
+void AddGarden(eng::SceneObject& view, glm::vec4 sky, glm::vec4 lawn) {
+    AddSolid(view, "Sky", eng::Primitives::Box({8, 8, 0.1f}), sky, {0, 0, 2.0f});
+    AddSolid(view, "Lawn", eng::Primitives::Box({8, 0.1f, 4}), lawn, {0, -1.9f, 0});
 }
 
 // The palette down the left edge of the screen, where the finger sprays nothing.
@@ -226,7 +235,7 @@ void BuildBaseballChore(eng::SceneObject& root) {
 void BuildYardsignChore(eng::SceneObject& root) {
     auto& chore = AddSprayChore<YardsignSystem>(root, /*varnish=*/false);
     eng::SceneObject& view = *chore.Game;
-    AddBackdrop(view, {0.62f, 0.82f, 0.95f, 1}, {0.36f, 0.62f, 0.3f, 1});
+    AddGarden(view, {0.62f, 0.82f, 0.95f, 1}, {0.36f, 0.62f, 0.3f, 1});
     // The sign on two stakes in the lawn, a little right of the palette.
     auto& sign = view.scene().CreateObject("Yardsign", &view.transform());
     sign.transform().SetLocalPosition({0.15f, 0.2f, 0});

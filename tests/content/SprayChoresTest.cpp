@@ -11,6 +11,7 @@
 #include "engine/render/Primitives.h"
 #include "game/chores/spray/SprayChores.h"
 #include "game/chores/spray/addColor2.h"
+#include "game/chores/spray/RotateGunBasedOnPos.h"
 
 namespace {
 
@@ -30,13 +31,17 @@ struct SprayWorld {
     glm::vec2 screen() const { return w.cam->screenSize(); }
     int ticks() const { return static_cast<int>(const_cast<PaintChoreTestWorld&>(w).ticks().size()); }
 
-    // Where the nozzle points, on screen.
+    // Where the nozzle points, on screen: what its ray meets, or where it passes the painted
+    // object's depth when it meets nothing (the spray flies past the object's edge).
     glm::vec2 Aim() const {
         const eng::Transform& n = chore->prnt->transform();
         eng::RaycastHit hit;
-        if (!eng::Physics::Raycast({n.position(), n.forward()}, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit))
-            return glm::vec2(w.cam->WorldToScreenPoint(n.position()));
-        return glm::vec2(w.cam->WorldToScreenPoint(hit.point));
+        if (eng::Physics::Raycast({n.position(), n.forward()}, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit))
+            return glm::vec2(w.cam->WorldToScreenPoint(hit.point));
+        const glm::vec3 facing = w.cam->transform().forward();
+        const float along = glm::dot(chore->meshList[0]->transform().position() - n.position(), facing) /
+                            glm::dot(n.forward(), facing);
+        return glm::vec2(w.cam->WorldToScreenPoint(n.position() + along * n.forward()));
     }
     glm::vec2 GunOnScreen() const { return glm::vec2(w.cam->WorldToScreenPoint(chore->gun->transform().position())); }
 
@@ -135,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(AtThirtyAndAHundredTwentyFps, SprayKinds,
                          ::testing::Values(Kind{"Skateboard30", content::BuildSkateboardChore, 30.0f},
                                            Kind{"Skateboard120", content::BuildSkateboardChore, 120.0f},
                                            Kind{"Baseball30", content::BuildBaseballChore, 30.0f},
-                                           Kind{"Baseball120", content::BuildBaseballChore, 120.0f}),
+                                           Kind{"Baseball120", content::BuildBaseballChore, 120.0f},
+                                           Kind{"Yardsign30", content::BuildYardsignChore, 30.0f},
+                                           Kind{"Yardsign120", content::BuildYardsignChore, 120.0f}),
                          [](const auto& kind) { return std::string(kind.param.name); });
 
 // A part of the set that no spray can meet (here a ball hidden behind the wall) is left out
@@ -155,6 +162,35 @@ TEST(SprayChores, VerticesNoSprayCanMeetAreNotCountedAndProgressStillReachesOne)
     EXPECT_EQ(s.chore->totalVertex, static_cast<float>(s.chore->meshList[0]->GetComponent<eng::MeshRenderer>()->mesh->vertexCount()));
     EXPECT_EQ(s.chore->meshDatas[1].reachable(), 0);
     EXPECT_EQ(renderer.mesh->vertexCount(), static_cast<int>(s.chore->meshDatas[1].originalVertex.size()));
+}
+
+// The nozzle aims a little above the camera's line through it, so under the sign's lower edge
+// its ray passes beneath the sign. Whatever it meets there must be in the camera's sight, or
+// the ring sits hidden behind the sign where it looks to be on the edge, and a player (or the
+// bot) steering it onto the edge from below never gets there.
+TEST(SprayChores, WhereverTheGunIsTheYardSignsSprayLandsInSight) {
+    SprayWorld s;
+    s.Place(content::BuildYardsignChore);
+    eng::Transform& gun = s.chore->gun->transform();
+    const DragHandler& drag = *s.chore->gun;
+    const auto& tilt = *drag.sceneObject().GetComponent<RotateGunBasedOnPos>();
+    const glm::vec3 eye = s.w.cam->transform().position();
+    int sprayed = 0;
+    for (float x = drag.XclampValue.x; x <= drag.XclampValue.y; x += 0.05f)
+        for (float y = drag.YclampValue.x; y <= drag.YclampValue.y; y += 0.05f) {
+            const glm::vec3 at(x, y, gun.localPosition().z);
+            gun.SetLocalPosition(at);
+            gun.SetLocalEulerAngles(tilt.AnglesAt(at));
+            const eng::Transform& n = s.chore->prnt->transform();
+            eng::RaycastHit spray, seen;
+            if (!eng::Physics::Raycast({n.position(), n.forward()}, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &spray))
+                continue;
+            ++sprayed;
+            ASSERT_TRUE(eng::Physics::Raycast({eye, glm::normalize(spray.point - eye)}, eng::Physics::kMaxRayDistance,
+                                              eng::Physics::kAllLayers, &seen));
+            EXPECT_LT(glm::distance(seen.point, spray.point), 0.01f) << "gun at " << x << "," << y;
+        }
+    EXPECT_GT(sprayed, 100);
 }
 
 // The spray makes kSprayPassesPerSecond passes (one haptic tick each on a one-mesh set)
