@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapePainter.h"
 #include "engine/ui/Sprites.h"
 #include "game/chores/spray/RotateMe.h"
 #include "game/chores/spray/SprayChores.h"
@@ -128,21 +129,40 @@ Chore& AddSprayChore(eng::SceneObject& root, bool varnish) {
     return chore;
 }
 
-// A wall behind the object, so the set reads as a workshop and not a void; the spray that
-// misses the object splashes on it.
-void AddBackdrop(eng::SceneObject& view, glm::vec4 wall, glm::vec4 floor) {
-    auto& back = AddSolid(view, "Wall", eng::Primitives::Box({8, 8, 0.1f}), wall, {0, 0, 2.0f});
-    back.sceneObject().AddComponent<eng::MeshCollider>().SetMesh(back.mesh);
+// Behind the object a wall (or the sky) fills the screen. It is the camera's background
+// colour, as the lit wall looks, and not a drawn wall: a surface across the whole screen costs
+// the software rasterizer more than the rest of the set together. Below it a strip of floor.
+void AddBackground(SprayPaintSystem& chore, eng::SceneObject& view, glm::vec4 seen, glm::vec4 floor) {
+    chore.MyCamAndLightProperties.CameraColor = seen;
     AddSolid(view, "Floor", eng::Primitives::Box({8, 0.1f, 4}), floor, {0, -1.9f, 0});
 }
 
-// A garden: sky behind the object and a lawn below. The sky takes no spray. The nozzle aims a
-// little above where a ray from the camera through it goes, so just under the object's lower
-// edge its ray passes beneath the object; a wall there would take that spray where the object
-// hides it from the camera, and the ring would sit out of sight, as if on the edge.
-void AddGarden(eng::SceneObject& view, glm::vec4 sky, glm::vec4 lawn) {
-    AddSolid(view, "Sky", eng::Primitives::Box({8, 8, 0.1f}), sky, {0, 0, 2.0f});
-    AddSolid(view, "Lawn", eng::Primitives::Box({8, 0.1f, 4}), lawn, {0, -1.9f, 0});
+// A workshop: the spray that misses the object splashes on the wall. The wall is only its
+// collider; the background shows it.
+void AddWorkshop(SprayPaintSystem& chore, eng::SceneObject& view, glm::vec4 seen, glm::vec4 floor) {
+    AddBackground(chore, view, seen, floor);
+    auto& wall = view.scene().CreateObject("Wall", &view.transform());
+    wall.transform().SetLocalPosition({0, 0, 2.0f});
+    wall.AddComponent<eng::MeshCollider>().SetMesh(eng::Primitives::Box({8, 8, 0.1f}));
+}
+
+// The palette buttons' backs, behind a swatch 0.73 of the button wide: a white rim with a
+// faint outline (so a white swatch shows on the sky too) for a colour one may pick, and for
+// the chosen one a wider white rim inside a bold dark one.
+eng::Sprite PaletteBack(bool chosen) {
+    constexpr int kSize = 128;
+    const char* name = chosen ? "sprite palette chosen" : "sprite palette colour";
+    return eng::Sprite::Whole(eng::Texture::Deferred(name, kSize, kSize, [chosen](eng::Texture& texture) {
+        eng::ShapePainter painter(kSize);
+        if (chosen) {
+            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.98f); }, {0.13f, 0.17f, 0.3f, 1});
+            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.86f); }, {1, 1, 1, 1});
+        } else {
+            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.86f); }, {0.13f, 0.17f, 0.3f, 0.3f});
+            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.81f); }, {1, 1, 1, 0.9f});
+        }
+        painter.WriteTo(texture);
+    }));
 }
 
 // The palette down the left edge of the screen, where the finger sprays nothing.
@@ -151,8 +171,9 @@ void AddPalette(SprayPaintSystem& chore, std::vector<glm::vec4> palette) {
     auto& canvasObj = scene.CreateObject("Palette", &chore.transform());
     canvasObj.AddComponent<eng::Canvas>().sortOrder = kPaletteSortOrder;
     canvasObj.AddComponent<eng::RectTransform>().StretchToParent();
-    chore.normalColorSprite = eng::Sprites::Circle();
-    chore.selectedColorSprite = eng::Sprites::Ring();
+    static const eng::Sprite normal = PaletteBack(false), selected = PaletteBack(true);
+    chore.normalColorSprite = normal;
+    chore.selectedColorSprite = selected;
     chore.colors = palette;
     const float step = 190.0f;
     const float top = 0.5f * step * static_cast<float>(palette.size() - 1);
@@ -197,7 +218,7 @@ eng::MeshPtr Deck() {
 void BuildSkateboardChore(eng::SceneObject& root) {
     auto& chore = AddSprayChore<SkateboardSystem>(root, /*varnish=*/true);
     eng::SceneObject& view = *chore.Game;
-    AddBackdrop(view, {0.55f, 0.66f, 0.74f, 1}, {0.45f, 0.42f, 0.4f, 1});
+    AddWorkshop(chore, view, {0.67f, 0.78f, 0.82f, 1}, {0.45f, 0.42f, 0.4f, 1});
     // The deck stands on its tail against the wall, turned a little so the trucks show.
     auto& board = view.scene().CreateObject("Skateboard", &view.transform());
     board.transform().SetLocalEulerAngles({0, 18, 0});
@@ -215,7 +236,7 @@ void BuildSkateboardChore(eng::SceneObject& root) {
 void BuildBaseballChore(eng::SceneObject& root) {
     auto& chore = AddSprayChore<BaseballSystem>(root, /*varnish=*/true);
     eng::SceneObject& view = *chore.Game;
-    AddBackdrop(view, {0.62f, 0.75f, 0.58f, 1}, {0.5f, 0.42f, 0.33f, 1});
+    AddWorkshop(chore, view, {0.75f, 0.87f, 0.65f, 1}, {0.5f, 0.42f, 0.33f, 1});
     // The bat turns on a stand, so every side comes past the gun.
     const std::vector<glm::vec2> corners = {{0.0f, -1.1f}, {0.085f, -1.1f}, {0.085f, -1.05f}, {0.045f, -1.0f},
                                             {0.05f, -0.3f}, {0.11f, 0.3f},   {0.125f, 1.0f},  {0.0f, 1.1f}};
@@ -235,7 +256,11 @@ void BuildBaseballChore(eng::SceneObject& root) {
 void BuildYardsignChore(eng::SceneObject& root) {
     auto& chore = AddSprayChore<YardsignSystem>(root, /*varnish=*/false);
     eng::SceneObject& view = *chore.Game;
-    AddGarden(view, {0.62f, 0.82f, 0.95f, 1}, {0.36f, 0.62f, 0.3f, 1});
+    // A garden: sky and lawn. The sky takes no spray. The nozzle aims a little above where a
+    // ray from the camera through it goes, so just under the sign's lower edge its ray passes
+    // beneath the sign; a wall there would take that spray where the sign hides it from the
+    // camera, and the ring would sit out of sight, as if on the edge.
+    AddBackground(chore, view, {0.74f, 0.95f, 1.0f, 1}, {0.36f, 0.62f, 0.3f, 1});
     // The sign on two stakes in the lawn, a little right of the palette.
     auto& sign = view.scene().CreateObject("Yardsign", &view.transform());
     sign.transform().SetLocalPosition({0.15f, 0.2f, 0});

@@ -125,8 +125,12 @@ TEST_P(SprayKinds, SprayingWhatTheScreenShowsFinishesItAndTheEndLeavesNothingBeh
     s.Frames(3);
     EXPECT_FALSE(c.sprayRoutineRunning());
     if (c.isdefaulrTexture) {
-        for (const auto& obj : c.meshList)
-            for (const glm::vec4& col : obj->GetComponent<eng::MeshRenderer>()->mesh->colors) ASSERT_EQ(col, glm::vec4(1));
+        const eng::Mesh& mesh = *c.meshList[0]->GetComponent<eng::MeshRenderer>()->mesh;
+        for (const glm::vec4& col : mesh.colors) ASSERT_EQ(col, glm::vec4(1));
+        // Kept white every frame, but with nothing to upload once it is.
+        const uint64_t version = mesh.colorVersion();
+        s.Frames(5);
+        EXPECT_EQ(mesh.colorVersion(), version);
     }
     for (const auto& image : c.currentColors) EXPECT_FALSE(image->sceneObject().activeSelf());
 
