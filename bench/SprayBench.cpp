@@ -1,11 +1,8 @@
-// SprayBench: whole frames of the skateboard's spray set offscreen at the game's 540x960.
-// The wall behind the deck drawn as a box across the screen (the reference way) against the
-// camera's background colour in the wall's colour, as the set has it; and, once the varnish is
-// done and the deck is whitened every frame, re-uploading its colours each frame (the
-// reference way) against leaving a deck that is white already as it is.
+// SprayBench: whole frames of the skateboard's spray set offscreen at the game's 540x960:
+// the wall behind the deck drawn as a box across the screen (the reference way) against the
+// camera's background colour in the wall's colour, as the set has it.
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/chores/spray/SprayChores.h"
-#include "game/chores/spray/addColor2.h"
 
 namespace {
 
@@ -60,17 +56,6 @@ SprayPaintSystem& ShowSkateboardSet(eng::World& world) {
     return chore;
 }
 
-void DrawFrames(benchmark::State& state, eng::World& world, eng::GlRenderer& renderer, const std::function<void()>& eachFrame) {
-    renderer.Draw(world);  // first-use costs are not what this measures
-    renderer.Finish();
-    for (auto _ : state) {
-        eachFrame();
-        renderer.Draw(world);
-        renderer.Finish();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 void BM_SpraySetFrame(benchmark::State& state) {
     Offscreen& o = Shared();
     if (!o.window) {
@@ -83,25 +68,15 @@ void BM_SpraySetFrame(benchmark::State& state) {
         wall.transform().SetLocalPosition({0, 0, 2.0f});
         wall.AddComponent<eng::MeshRenderer>(eng::Primitives::Box({8, 8, 0.1f}), eng::Material::Make(chore.MyCamAndLightProperties.CameraColor));
     }
-    DrawFrames(state, o.world, o.window->renderer(), [] {});
+    eng::GlRenderer& renderer = o.window->renderer();
+    renderer.Draw(o.world);  // first-use costs are not what this measures
+    renderer.Finish();
+    for (auto _ : state) {
+        renderer.Draw(o.world);
+        renderer.Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SpraySetFrame)->ArgName("drawnWall")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_FinishedVarnishFrame(benchmark::State& state) {
-    Offscreen& o = Shared();
-    if (!o.window) {
-        state.SkipWithError(("no OpenGL context: " + o.why).c_str());
-        return;
-    }
-    SprayPaintSystem& chore = ShowSkateboardSet(o.world);
-    const bool uploadEachFrame = state.range(0) != 0;
-    auto& paint = *chore.meshList[0]->GetComponent<addColor2>();
-    paint.DoWhite();
-    DrawFrames(state, o.world, o.window->renderer(), [&] {
-        paint.DoWhite();
-        if (uploadEachFrame) paint.mesh->ColorsChanged();
-    });
-}
-BENCHMARK(BM_FinishedVarnishFrame)->ArgName("uploadEachFrame")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
