@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "Offscreen.h"
 #include "content/sandbox/Sandbox.h"
 #include "engine/backend/GlMeshCache.h"
-#include "engine/backend/SdlWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -22,29 +22,11 @@
 
 namespace {
 
-// One offscreen window for the whole run; null (with the reason) where there is no GL.
-struct Offscreen {
-    eng::World world;
-    std::unique_ptr<eng::SdlWindow> window;
-    std::string why;
-
-    Offscreen() {
-        eng::WindowOptions options;
-        options.vsync = false;
-        window = eng::CreateWindowSystem(world, options, &why);
-    }
-};
-
-Offscreen& Shared() {
-    static Offscreen o;
-    return o;
-}
-
 // 317 x 317 vertices: just over 100,000.
 eng::MeshPtr PaintedMesh() { return eng::Primitives::Plane({1, 1}, 316, 316); }
 
 void Upload(benchmark::State& state, bool colorsOnly) {
-    Offscreen& o = Shared();
+    Offscreen& o = Offscreen::Shared();
     if (!o.window) {
         state.SkipWithError(("no OpenGL context: " + o.why).c_str());
         return;
@@ -75,7 +57,7 @@ BENCHMARK(BM_UploadWholeMesh)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // A dense sphere lit by the sun and the room, seen by one camera; with painting on, a
 // fifth of its vertex colours change every frame as a scrubbing finger would make them.
 void BM_SceneFrame(benchmark::State& state) {
-    Offscreen& o = Shared();
+    Offscreen& o = Offscreen::Shared();
     if (!o.window) {
         state.SkipWithError(("no OpenGL context: " + o.why).c_str());
         return;
@@ -117,7 +99,7 @@ BENCHMARK(BM_SceneFrame)->ArgName("painting")->Arg(0)->Arg(1)->Unit(benchmark::k
 // in the game a texture upload) pays for them all. Paced: the renderer waits for the frame
 // before the last, so each frame pays its own way. The time is the worst frame's.
 void BM_SandboxWorstFrame(benchmark::State& state) {
-    Offscreen& o = Shared();
+    Offscreen& o = Offscreen::Shared();
     if (!o.window) {
         state.SkipWithError(("no OpenGL context: " + o.why).c_str());
         return;

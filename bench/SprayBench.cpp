@@ -3,11 +3,10 @@
 // camera's background colour in the wall's colour, as the set has it.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
+#include "Offscreen.h"
 #include "content/chores/SprayPaintChores.h"
-#include "engine/backend/SdlWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -16,23 +15,6 @@
 #include "game/chores/spray/SprayChores.h"
 
 namespace {
-
-struct Offscreen {
-    eng::World world;
-    std::unique_ptr<eng::SdlWindow> window;
-    std::string why;
-
-    Offscreen() {
-        eng::WindowOptions options;
-        options.vsync = false;
-        window = eng::CreateWindowSystem(world, options, &why);
-    }
-};
-
-Offscreen& Shared() {
-    static Offscreen o;
-    return o;
-}
 
 // The set shown as the chore shows it, seen from its camera spot, in the sun and room light.
 SprayPaintSystem& ShowSkateboardSet(eng::World& world) {
@@ -57,7 +39,7 @@ SprayPaintSystem& ShowSkateboardSet(eng::World& world) {
 }
 
 void BM_SpraySetFrame(benchmark::State& state) {
-    Offscreen& o = Shared();
+    Offscreen& o = Offscreen::Shared();
     if (!o.window) {
         state.SkipWithError(("no OpenGL context: " + o.why).c_str());
         return;
