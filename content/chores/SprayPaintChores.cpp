@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/chores/PaintChoreParts.h"
+#include "content/common/PaintedLater.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ShapePainter.h"
 #include "engine/ui/Sprites.h"
 #include "game/chores/spray/RotateMe.h"
 #include "game/chores/spray/SprayChores.h"
@@ -149,20 +149,14 @@ void AddWorkshop(SprayPaintSystem& chore, eng::SceneObject& view, glm::vec4 seen
 // The palette buttons' backs, behind a swatch 0.73 of the button wide: a white rim with a
 // faint outline (so a white swatch shows on the sky too) for a colour one may pick, and for
 // the chosen one a wider white rim inside a bold dark one.
-eng::Sprite PaletteBack(bool chosen) {
-    constexpr int kSize = 128;
-    const char* name = chosen ? "sprite palette chosen" : "sprite palette colour";
-    return eng::Sprite::Whole(eng::Texture::Deferred(name, kSize, kSize, [chosen](eng::Texture& texture) {
-        eng::ShapePainter painter(kSize);
-        if (chosen) {
-            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.98f); }, {0.13f, 0.17f, 0.3f, 1});
-            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.86f); }, {1, 1, 1, 1});
-        } else {
-            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.86f); }, {0.13f, 0.17f, 0.3f, 0.3f});
-            painter.Fill([](glm::vec2 p) { return eng::sdf::Circle(p, {0, 0}, 0.81f); }, {1, 1, 1, 0.9f});
-        }
-        painter.WriteTo(texture);
-    }));
+void PaintPaletteColour(eng::ShapePainter& p) {
+    p.Fill([](glm::vec2 q) { return eng::sdf::Circle(q, {0, 0}, 0.86f); }, {0.13f, 0.17f, 0.3f, 0.3f});
+    p.Fill([](glm::vec2 q) { return eng::sdf::Circle(q, {0, 0}, 0.81f); }, {1, 1, 1, 0.9f});
+}
+
+void PaintPaletteChosen(eng::ShapePainter& p) {
+    p.Fill([](glm::vec2 q) { return eng::sdf::Circle(q, {0, 0}, 0.98f); }, {0.13f, 0.17f, 0.3f, 1});
+    p.Fill([](glm::vec2 q) { return eng::sdf::Circle(q, {0, 0}, 0.86f); }, {1, 1, 1, 1});
 }
 
 // The palette down the left edge of the screen, where the finger sprays nothing.
@@ -171,7 +165,8 @@ void AddPalette(SprayPaintSystem& chore, std::vector<glm::vec4> palette) {
     auto& canvasObj = scene.CreateObject("Palette", &chore.transform());
     canvasObj.AddComponent<eng::Canvas>().sortOrder = kPaletteSortOrder;
     canvasObj.AddComponent<eng::RectTransform>().StretchToParent();
-    static const eng::Sprite normal = PaletteBack(false), selected = PaletteBack(true);
+    static const eng::Sprite normal = PaintedLater("sprite palette colour", 128, PaintPaletteColour);
+    static const eng::Sprite selected = PaintedLater("sprite palette chosen", 128, PaintPaletteChosen);
     chore.normalColorSprite = normal;
     chore.selectedColorSprite = selected;
     chore.colors = palette;
