@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/CHORES_TASK.h"
 #include "game/chores/ChoreParentAbstract.h"
+#include "game/costumes/Costume.h"
+#include "game/costumes/CostumeManager.h"
 #include "game/fail/FailManager.h"
 #include "game/flow/GameManager.h"
 #include "game/home/HomePanel.h"
@@ -19,6 +21,7 @@
 #include "game/story/DialougeSys.h"
 #include "game/story/SelectCharacter.h"
 #include "game/ui/UIHandler.h"
+#include "game/ui/UI_Dislouges.h"
 
 namespace {
 
@@ -187,6 +190,37 @@ bool AutoplayBot::TapStory(eng::World& world) {
     return false;
 }
 
+// The wardrobe, at home between sets: with the dot on (an outfit the keys cover), open it and
+// buy the cheapest such outfit, saying yes on its pop-up; with nothing to buy, close it and
+// look again once the keys have changed.
+bool AutoplayBot::TapWardrobe(eng::World& world) {
+    CostumeManager* wardrobe = world.scene.FindObjectOfType<CostumeManager>();
+    if (!wardrobe) return false;
+    if (eng::SceneObject* popup = wardrobe->g_PopupPurchase.Get(); popup && popup->activeInHierarchy()) {
+        if (!TapButton(world, popup->FindChild("Card/Ok"))) TapButton(world, popup->FindChild("Card/No"));
+        return true;
+    }
+    const int keys = wardrobe->Keys();
+    if (wardrobe->IsOpen()) {
+        const Costume* cheapest = nullptr;
+        for (const eng::Ref<Costume>& c : wardrobe->ChosenCostumes())
+            if (c && !c->IsWatchOne && !c->IsUnlocked() && c->Cost <= keys && (!cheapest || c->Cost < cheapest->Cost))
+                cheapest = c.Get();
+        if (cheapest && TapButton(world, &cheapest->sceneObject())) {
+            std::fprintf(out_, "wardrobe: buying %s for %d keys\n", cheapest->CostumeName.c_str(), cheapest->Cost);
+            std::fflush(out_);
+            return true;
+        }
+        wardrobeSeenWithKeys_ = keys;
+        TapButton(world, wardrobe->g_CostumeScreenMain ? wardrobe->g_CostumeScreenMain->FindChild("Close") : nullptr);
+        return true;
+    }
+    const eng::SceneObject* dot = wardrobe->g_WardRobeDot.Get();
+    if (!dot || !dot->activeInHierarchy() || keys == wardrobeSeenWithKeys_) return false;
+    const UI_Dislouges* panel = world.scene.FindObjectOfType<UI_Dislouges>();
+    return panel && panel->WardRobeButton && TapButton(world, &panel->WardRobeButton->sceneObject());
+}
+
 // The experience screen: a new tool is claimed with its video; the bonus video is asked for on
 // every other set, once per page; otherwise, or when a video gave nothing, the decline goes on.
 bool AutoplayBot::TapXPScreen(eng::World& world) {
@@ -349,6 +383,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     if (TapXPScreen(world) || TapCollection(world) || TapHygiene(world) || TapStory(world)) return;
     if (TapKeysScreen(world) || TapGift(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
+    if (TapWardrobe(world)) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;
     }

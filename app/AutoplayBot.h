@@ -1,7 +1,7 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
 // picks a child and taps through the first-launch story, taps the buttons it sees on screen
 // (Ready, next, the XP screen, the payout, an interstitial's close, a found key's claim, the
-// gift and its claim) and rubs
+// gift and its claim, the wardrobe when its dot says an outfit can be bought) and rubs
 // whatever of the current chore the camera shows, stroke by stroke, or plays the kind its own
 // way (app/bot/BotPlay.h); when the shown percentage stops moving it skips the chore with a rewarded video, as a player would (a
 // refused video leaves it rubbing on). It prints a line per finished chore, payment and set,
@@ -60,6 +60,7 @@ private:
     bool TapXPScreen(eng::World& world);
     bool TapCollection(eng::World& world);
     bool TapStory(eng::World& world);
+    bool TapWardrobe(eng::World& world);
     bool TapHygiene(eng::World& world);
     bool TapKeysScreen(eng::World& world);
     bool TapGift(eng::World& world);
@@ -93,6 +94,7 @@ private:
     eng::Ref<eng::SceneObject> xpPageSeen_;      // the experience screen's page last looked at
     eng::Ref<eng::SceneObject> askedXPVideoOn_;  // the experience screen's offer already asked for
     bool askedMultiplier_ = false;  // on the collection screen now showing
+    int wardrobeSeenWithKeys_ = -1;  // the keys when the wardrobe last showed nothing to buy
     int hygieneScreens_ = 0;  // hygiene result screens seen; every other one asks for the video
     eng::Ref<eng::SceneObject> hygieneScreenSeen_;
     bool askedKeysVideo_ = false;   // on the keys screen now showing

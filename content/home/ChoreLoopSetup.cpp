@@ -1,5 +1,6 @@
 #include "content/home/ChoreLoopSetup.h"
 
+#include "content/costumes/WardrobeScreen.h"
 #include "content/home/DebugScreenSetup.h"
 #include "content/hud/FailScreens.h"
 #include "content/gifts/GiftScreens.h"
@@ -104,7 +105,10 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     for (const eng::Ref<ChoreParentAbstract>& holder : gm.ChoreSystemParents)
         if (holder) holder->MainCamera = refs.MainCamera;
 
-    if (UI_Dislouges* dialogues = story.mDialogues.Get()) dialogues->wallet = &wallet;
+    if (UI_Dislouges* dialogues = story.mDialogues.Get()) {
+        dialogues->wallet = &wallet;
+        costumes::BuildWardrobe(world, refs, *dialogues, wallet);
+    }
     if (HomePanel* panel = refs.homePanel.Get()) {
         const eng::Ref<HomePanel> shown(panel);
         wallet.SetCoinsText = [shown](const std::string& text) {

@@ -5,6 +5,8 @@
 // turn at the shoulder and the hip. The figure faces the room's front (-z).
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Scene.h"
@@ -22,6 +24,17 @@ struct FigureLook {
 };
 
 eng::SceneObject& BuildFigure(eng::Transform& parent, const char* name, const FigureLook& look, glm::vec3 position);
+
+// The head's radius in its joint "Rig/Head", whose centre is this far above the joint: what
+// a hat is sized and placed by.
+inline constexpr float kFigureHeadRadius = 0.19f;
+
+// The clothes and hair of a figure that is not in a dress: shirt, hair (always second), belt,
+// sleeves and trouser legs. What an outfit other than the child's own hides.
+std::vector<eng::SceneObject*> OwnClothes(eng::SceneObject& figure);
+// A second set of the same clothes in other colours, on the joints that move them: shirt,
+// belt, sleeves and trouser legs. Shown in place of the figure's own.
+std::vector<eng::SceneObject*> PutOnClothes(eng::SceneObject& figure, glm::vec4 top, glm::vec4 bottom);
 
 // A point just above the head of a figure of `look` built at `at` under `parent`: where its
 // speech bubble points.

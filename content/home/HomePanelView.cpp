@@ -68,16 +68,7 @@ void CupboardButton(eng::Transform& panel, HomePanel& refs) {
     hud::Panel(rect.sceneObject(), kCounterBack);
     refs.CupboardBtn = &rect.sceneObject().AddComponent<eng::Button>();
     hud::Picture("Icon", rect.sceneObject(), {0.5f, 0.5f}, {0, 0}, {136, 136}, xp::CupboardIcon());
-    eng::RectTransform& dot = eng::CreateUiElement(rect.transform(), "Dot", {1, 1}, {16, 16}, {64, 64});
-    auto& ring = dot.sceneObject().AddComponent<eng::Image>();
-    ring.sprite = eng::Sprites::Circle();
-    ring.raycastTarget = false;
-    auto& red = eng::CreateUiElement(dot.transform(), "Red", {0.5f, 0.5f}, {0, 0}, {48, 48}).sceneObject().AddComponent<eng::Image>();
-    red.sprite = eng::Sprites::Circle();
-    red.color = kDotRed;
-    red.raycastTarget = false;
-    dot.sceneObject().SetActive(false);
-    refs.g_CupboardDot = &dot.sceneObject();
+    refs.g_CupboardDot = &CornerDot(rect.transform());
 }
 
 // The settings button below the key counter, across from the cupboard.
@@ -89,6 +80,19 @@ void SettingsButton(eng::Transform& panel, HomePanel& refs) {
 }
 
 }  // namespace
+
+eng::SceneObject& CornerDot(eng::Transform& button) {
+    eng::RectTransform& dot = eng::CreateUiElement(button, "Dot", {1, 1}, {16, 16}, {64, 64});
+    auto& ring = dot.sceneObject().AddComponent<eng::Image>();
+    ring.sprite = eng::Sprites::Circle();
+    ring.raycastTarget = false;
+    auto& red = eng::CreateUiElement(dot.transform(), "Red", {0.5f, 0.5f}, {0, 0}, {48, 48}).sceneObject().AddComponent<eng::Image>();
+    red.sprite = eng::Sprites::Circle();
+    red.color = kDotRed;
+    red.raycastTarget = false;
+    dot.sceneObject().SetActive(false);
+    return dot.sceneObject();
+}
 
 HomeCanvas BuildHomeCanvas(eng::Scene& scene) {
     auto& canvasObj = scene.CreateObject("HomeCanvas");

@@ -19,4 +19,7 @@ struct HomeCanvas {
 
 HomeCanvas BuildHomeCanvas(eng::Scene& scene);
 
+// The red dot at the top right corner of a home screen button, hidden: something waits there.
+eng::SceneObject& CornerDot(eng::Transform& button);
+
 }  // namespace home

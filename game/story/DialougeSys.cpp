@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/SavedKeys.h"
 #include "game/cameras/CameraSetter.h"
+#include "game/costumes/CostumeManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/progression/HygieneManager.h"
 #include "game/settings/RemoteVariables.h"
@@ -104,6 +105,7 @@ void DialougeSys::SetCharacter() {
     eng::SceneObject* shown = (boy ? g_Boy : g_Girl).Get();
     if (shown) CharacterAnim = shown->GetComponent<eng::Animator>();
     PlayChild("IDLE");
+    CostumeManager::Instance()->CheckForUnlocks();  // dressed in what that child wears
 }
 
 void DialougeSys::ToggleCharacter() {

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
+#include "game/costumes/CostumeManager.h"
 #include "game/home/HomePanel.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/popups/PopupManager.h"
@@ -50,7 +51,9 @@ void UI_Dislouges::OnEnable() {
     VelvaneLib::EProz::INSTANCE()->WaitAndCall(1.0f, [self] {
         if (self) self->CheckForUpgrades();
     });
-    ShowButton(WardRobeButton, false);  // no costumes to wear yet
+    CostumeManager& wardrobe = *CostumeManager::Instance();
+    ShowButton(WardRobeButton, !wardrobe.ChosenCostumes().empty());
+    wardrobe.CheckWardRobeDot();
     if (SavedKeys::Ftue.Get() > 0) CheckForFreeCoins();
 }
 

@@ -27,7 +27,7 @@ public:
     eng::Ref<eng::SceneObject> JamesSpeakBubble, MomSpeakBubble;
     eng::Ref<eng::Text> JamesText, MomText;
     eng::Ref<eng::Button> HygieneBtn;      // set by the scene when it has one
-    eng::Ref<eng::Button> WardRobeButton;  // shown only with a costume to wear
+    eng::Ref<eng::Button> WardRobeButton;  // shown when the chosen child has outfits
     eng::Ref<eng::SceneObject> roomTut;    // the pointer on the room button
     eng::Ref<eng::SceneObject> tap;        // "Tap to continue"
     eng::Ref<eng::SceneObject> g_Missions;

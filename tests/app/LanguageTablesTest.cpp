@@ -9,6 +9,7 @@
 
 #include "TestWorld.h"
 #include "support/StoryTold.h"
+#include "content/costumes/CostumeCatalogue.h"
 #include "app/GameData.h"
 #include "content/home/HomeScene.h"
 #include "engine/backend/EngineSystems.h"
@@ -87,6 +88,9 @@ TEST(LanguageTables, EveryKeyTheGameAndItsScreensUseIsThere) {
     };
     TestWorld t;
     for (const std::string& word : t.Make("UI").AddComponent<UIHandler>().AppreciationTextKeys) used.insert(word);
+    used.insert("wardrobe");
+    for (const auto outfits : {costumes::BoyOutfits(), costumes::GirlOutfits()})
+        for (const costumes::Outfit& outfit : outfits) used.insert(outfit.nameKey);
 
     const TextTable english = ShippedTables().front();
     for (const std::string& key : used) EXPECT_TRUE(english.KeyValues.contains(key)) << key;
