@@ -87,3 +87,32 @@ TEST(Autoplay, ASetCutShortGoesOnAtTheNextLaunch) {
     ASSERT_GT(earned, 0);
     EXPECT_TRUE(paid >= earned && paid % earned == 0) << "paid " << paid << " for " << earned << " earned (a video multiplies it)";
 }
+
+// With the keys for the two cheapest outfits in the store, the bot opens the wardrobe the
+// dot points to and buys them, cheapest first, before it plays; the child wears the last.
+TEST(Autoplay, BuysTheOutfitsItsKeysCover) {
+    if (!std::getenv("SCRUBBO_TEST_BIN")) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
+    const TempDir dir;
+    {
+        eng::World world(eng::WorldConfig{1, eng::OpenPrefsFile(dir / "prefs.db"), nullptr});
+        SavedKeys::IsIntroCharacterSelected.Set(true);
+        SavedKeys::Ftue.Set(1);
+        SavedKeys::IsBoySelected.Set(false);
+        SavedKeys::Keys.Set(13);  // the gardener's 5 and the doctor's 8
+        world.prefs().Commit();
+    }
+    int status = -1;
+    const std::string out = RunGame("--headless --autoplay --sets 1 --data-dir " + dir.Path().string(), status);
+    EXPECT_EQ(status, 0) << out;
+    const size_t gardener = out.find("wardrobe: buying Girl_Gardener for 5 keys");
+    const size_t doctor = out.find("wardrobe: buying Girl_Doctor for 8 keys");
+    ASSERT_NE(gardener, std::string::npos) << out;
+    ASSERT_NE(doctor, std::string::npos) << out;
+    EXPECT_LT(gardener, doctor);
+    EXPECT_LT(doctor, out.find("chore 1 done")) << out;
+    eng::World world(eng::WorldConfig{1, eng::OpenPrefsFile(dir / "prefs.db"), nullptr});
+    EXPECT_TRUE(SavedKeys::IsCostumeUnlocked("Girl_Gardener").Get());
+    EXPECT_TRUE(SavedKeys::IsCostumeUnlocked("Girl_Doctor").Get());
+    EXPECT_TRUE(SavedKeys::IsCostumeSelected("Girl_Doctor").Get());
+    EXPECT_FALSE(SavedKeys::IsCostumeSelected("Girl_Gardener").Get());
+}
