@@ -4,12 +4,12 @@
 #include "engine/ui/UpperCase.h"
 #include "game/SavedKeys.h"
 #include "game/costumes/Costume.h"
+#include "game/effects/Sparkle.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/roomTut.h"
-#include "game/utility/EProz.h"
 #include "game/utility/Show.h"
 
 namespace {
@@ -191,15 +191,5 @@ void CostumeManager::Celebrate(const Costume& costume) {
     }
     SoundManager::Instance()->PlaySFX(SFXSounds::confette);
     const eng::SceneObject* first = costume.g_CostumeObjects.empty() ? nullptr : costume.g_CostumeObjects.front().Get();
-    if (!first || ShinesTemplate.empty()) return;
-    eng::SceneObject* shine = world().resources.Instantiate(ShinesTemplate, nullptr);
-    if (!shine) return;
-    shine->transform().SetPosition(first->transform().position());
-    shine->transform().SetLocalScale(glm::vec3(kSparkleScale));
-    shine->SetActive(true);
-    for (eng::ParticleSystem* p : shine->GetComponentsInChildren<eng::ParticleSystem>()) p->Play();
-    const eng::Ref<eng::SceneObject> ref(shine);
-    VelvaneLib::EProz::INSTANCE()->WaitAndCall(kSparkleSeconds, [ref] {
-        if (eng::SceneObject* s = ref.Get()) s->scene().Destroy(*s);
-    });
+    if (first) PlaySparkle(ShinesTemplate, first->transform().position(), nullptr, kSparkleScale, kSparkleSeconds);
 }

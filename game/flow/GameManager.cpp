@@ -9,6 +9,7 @@
 #include "game/chores/ChoreHost.h"
 #include "game/chores/ChoreManager.h"
 #include "game/chores/shoe/ShoePolishSystem.h"
+#include "game/effects/Sparkle.h"
 #include "game/fail/FailManager.h"
 #include "game/flow/LevelAnalytics.h"
 #include "game/localisation/LocalizationManager.h"
@@ -571,16 +572,7 @@ void GameManager::GenerateShinesBrush(glm::vec3 posiiton, eng::Transform* Parent
     if (!CanGenerateShine) return;
     CanGenerateShine = false;
     After(kShineGapSeconds, &GameManager::EnableShowShine);
-    eng::SceneObject* shine = world().resources.Instantiate(ShinesTemplate, Parent);
-    if (!shine) return;
-    shine->transform().SetPosition(posiiton);
-    shine->transform().SetLocalScale(glm::vec3(scale));
-    shine->SetActive(true);
-    for (eng::ParticleSystem* p : shine->GetComponentsInChildren<eng::ParticleSystem>()) p->Play();
-    const eng::Ref<eng::SceneObject> ref(shine);
-    VelvaneLib::EProz::INSTANCE()->WaitAndCall(kShineSeconds, [ref] {
-        if (eng::SceneObject* s = ref.Get()) s->scene().Destroy(*s);
-    });
+    PlaySparkle(ShinesTemplate, posiiton, Parent, scale, kShineSeconds);
 }
 
 void GameManager::playShines() {
