@@ -142,6 +142,10 @@ void CostumeManager::OpenPurchasePopup(bool IsOnCentre, const std::string& Optio
     Show(g_CostumeScreenMain, false);
     if (eng::RectTransform* bg = rt_popUpBG.Get()) bg->anchoredPosition = IsOnCentre ? kPopupCentre : kPopupLow;
     if (eng::Button* ok = okBtn.Get()) ok->interactable = Keys() >= keys;
+    // Put back as they were, not simply shown: the wardrobe opens before the mother has asked
+    // for chores too, and Ready must not come early.
+    readyWasShown_ = readyButton && readyButton->activeSelf();
+    hygieneWasShown_ = hygieneButton && hygieneButton->activeSelf();
     Show(readyButton, false);
     Show(hygieneButton, false);
 }
@@ -170,8 +174,8 @@ void CostumeManager::PopupNo() {
 }
 
 void CostumeManager::ShowHomeButtons() {
-    Show(readyButton, true);
-    Show(hygieneButton, RemoteVariables::Instance()->IsHygieneEnabled);
+    Show(readyButton, readyWasShown_);
+    Show(hygieneButton, hygieneWasShown_ && RemoteVariables::Instance()->IsHygieneEnabled);
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
 }
 

@@ -82,4 +82,6 @@ private:
     std::vector<eng::Ref<Costume>>& List(bool IsBoy) { return IsBoy ? BoyCostumes : GirlCostumes; }
     const std::vector<eng::Ref<eng::SceneObject>>& Disables(bool IsBoy) const { return IsBoy ? g_DisablesBoy : g_DisablesGirl; }
     void ShowHomeButtons();
+
+    bool readyWasShown_ = false, hygieneWasShown_ = false;  // before the pop-up hid them
 };

@@ -23,6 +23,7 @@
 #include "game/localisation/LocalizationManager.h"
 #include "game/support/FixtureChore.h"
 #include "game/ui/UI_Dislouges.h"
+#include "game/utility/Show.h"
 #include "support/ShippedTexts.h"
 #include "support/StoryTold.h"
 
@@ -156,6 +157,12 @@ TEST_F(WardrobeTest, DecliningPutsTheWornOutfitBackAndKeepsTheKeys) {
     EXPECT_EQ(SavedKeys::Keys.Get(), 30);
     EXPECT_FALSE(Outfit(2).IsUnlocked());
     EXPECT_TRUE(purchased.empty());
+
+    // Before the mother has asked, Ready is hidden; a pop-up answered then does not show it.
+    Show(m->readyButton, false);
+    Tap(Outfit(3).sceneObject());
+    Tap(PopupButton("No"));
+    EXPECT_FALSE(m->readyButton->activeSelf());
 
     // Wearing an owned outfit is a tap: back to the child's own clothes, hair and all.
     Tap(Outfit(0).sceneObject());
