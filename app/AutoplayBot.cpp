@@ -194,7 +194,8 @@ bool AutoplayBot::TapStory(eng::World& world) {
 // buy the cheapest such outfit, saying yes on its pop-up; with nothing to buy, close it and
 // look again once the keys have changed.
 bool AutoplayBot::TapWardrobe(eng::World& world) {
-    CostumeManager* wardrobe = world.scene.FindObjectOfType<CostumeManager>();
+    if (!wardrobe_) wardrobe_ = world.scene.FindObjectOfType<CostumeManager>();  // looked for once, not every frame
+    CostumeManager* wardrobe = wardrobe_.Get();
     if (!wardrobe) return false;
     if (eng::SceneObject* popup = wardrobe->g_PopupPurchase.Get(); popup && popup->activeInHierarchy()) {
         if (!TapButton(world, popup->FindChild("Card/Ok"))) TapButton(world, popup->FindChild("Card/No"));
@@ -217,7 +218,7 @@ bool AutoplayBot::TapWardrobe(eng::World& world) {
     }
     const eng::SceneObject* dot = wardrobe->g_WardRobeDot.Get();
     if (!dot || !dot->activeInHierarchy() || keys == wardrobeSeenWithKeys_) return false;
-    const UI_Dislouges* panel = world.scene.FindObjectOfType<UI_Dislouges>();
+    const UI_Dislouges* panel = world.scene.FindObjectOfType<UI_Dislouges>();  // only when the dot calls
     return panel && panel->WardRobeButton && TapButton(world, &panel->WardRobeButton->sceneObject());
 }
 

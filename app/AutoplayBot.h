@@ -21,6 +21,7 @@
 #include "game/CHORES_TASK.h"
 
 class ChoreAbstractClass;
+class CostumeManager;
 class GameManager;
 
 // One chore the bot played, as the report gives it.
@@ -95,6 +96,7 @@ private:
     eng::Ref<eng::SceneObject> askedXPVideoOn_;  // the experience screen's offer already asked for
     bool askedMultiplier_ = false;  // on the collection screen now showing
     int wardrobeSeenWithKeys_ = -1;  // the keys when the wardrobe last showed nothing to buy
+    eng::Ref<CostumeManager> wardrobe_;
     int hygieneScreens_ = 0;  // hygiene result screens seen; every other one asks for the video
     eng::Ref<eng::SceneObject> hygieneScreenSeen_;
     bool askedKeysVideo_ = false;   // on the keys screen now showing
