@@ -92,7 +92,7 @@ void Hat(eng::Transform& head, Headwear hat, glm::vec4 c, glm::vec4 band, std::v
     }
     case H::Helmet:
         out.push_back(&Part(head, "Helmet", P::Sphere(r * 1.5f, 32, 20), c, {0, r, 0}));
-        out.push_back(&Squashed(Part(head, "Visor", P::Sphere(r * 1.05f, 24, 16), kVisor, {0, r * 1.1f, -r * 0.75f}), {1, 0.85f, 0.55f}));
+        out.push_back(&Squashed(Part(head, "Visor", P::Sphere(r * 1.05f, 24, 16), kVisor, {0, r * 1.1f, -r * 1.1f}), {1, 0.8f, 0.5f}));
         out.push_back(&Part(head, "Collar", P::Torus(r * 0.85f, r * 0.2f), c, {0, r * 0.0f, 0}));
         return;
     case H::PointedHat: {
