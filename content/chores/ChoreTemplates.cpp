@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/chores/ApplianceChores.h"
 #include "content/chores/BreakfastChores.h"
 #include "content/chores/DraggedToolChores.h"
 #include "content/chores/HandWashAndFlossChores.h"
@@ -45,12 +46,12 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::SKATEBOARD_PAINT, BuildSkateboardChore},
     {CHORES_TASK::BASEBALL_PAINT, BuildBaseballChore},
     {CHORES_TASK::YARDIGN_PAINT, BuildYardsignChore},
-    {CHORES_TASK::REFRIGERATOR_CLEAN, BuildStandInChore},
-    {CHORES_TASK::PRINTER_CLEAN, BuildStandInChore},
-    {CHORES_TASK::DESKTOP_CLEAN, BuildStandInChore},
-    {CHORES_TASK::WAHING_MACHINE_CLEAN, BuildStandInChore},
-    {CHORES_TASK::WATER_DISPENSER_CLEAN, BuildStandInChore},
-    {CHORES_TASK::COFFEEHEATER_CLEAN, BuildStandInChore},
+    {CHORES_TASK::REFRIGERATOR_CLEAN, BuildFridgeChore},
+    {CHORES_TASK::PRINTER_CLEAN, BuildPrinterChore},
+    {CHORES_TASK::DESKTOP_CLEAN, BuildDesktopChore},
+    {CHORES_TASK::WAHING_MACHINE_CLEAN, BuildWashMachineChore},
+    {CHORES_TASK::WATER_DISPENSER_CLEAN, BuildWaterDispenserChore},
+    {CHORES_TASK::COFFEEHEATER_CLEAN, BuildCoffeeHeaterChore},
     {CHORES_TASK::ROBOTIC_CLEAN, BuildStandInChore},
     {CHORES_TASK::VEGETABLE_CHOP, BuildVegChopChore},
     {CHORES_TASK::MAKE_SANDWICH, BuildSandwichChore},

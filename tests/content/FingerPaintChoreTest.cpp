@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PaintChoreTestWorld.h"
+#include "content/chores/ApplianceChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/StandInChore.h"
@@ -18,12 +19,15 @@ namespace {
 struct Kind {
     const char* name;
     void (*build)(eng::SceneObject&);
-    bool aimsAboveTheFinger;  // the car casts its ray a little above the finger
+    bool aimsAboveTheFinger;  // the car and the appliances cast their ray a little above the finger
 };
 const Kind kKinds[] = {
     {"ear", content::BuildEarChore, false},     {"nose", content::BuildNoseChore, false},
     {"teeth", content::BuildTeethChore, false}, {"roof", content::BuildRoofChore, false},
     {"car", content::BuildCarChore, true},      {"stand-in", content::BuildStandInChore, false},
+    {"fridge", content::BuildFridgeChore, true},  {"printer", content::BuildPrinterChore, true},
+    {"desktop", content::BuildDesktopChore, true}, {"washing-machine", content::BuildWashMachineChore, true},
+    {"water-dispenser", content::BuildWaterDispenserChore, true}, {"coffee-maker", content::BuildCoffeeHeaterChore, true},
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
