@@ -23,6 +23,7 @@ constexpr glm::vec4 kCounter{0.55f, 0.4f, 0.28f, 1};
 constexpr glm::vec4 kDark{0.12f, 0.12f, 0.14f, 1};
 constexpr glm::vec4 kSteel{0.7f, 0.72f, 0.75f, 1};
 constexpr float kCounterHeight = 0.9f;
+constexpr float kCamRise = 0.4f;  // of the camera's distance: it looks down at about 22 degrees
 constexpr glm::vec3 kClothSize{0.26f, 0.03f, 0.18f};
 constexpr glm::vec3 kDetectSize{0.2f, 0.2f, 0.2f};
 
@@ -70,8 +71,9 @@ Appliance BuildRoom(eng::SceneObject& choreObj, ApplianceWipeChore& chore, const
 
     chore.detect = &AddBrushVolume(choreObj, cloth.transform().localPosition(), kDetectSize);
     chore.view = &view;
-    const float camHeight = centre.y + 0.35f * stand.size.y + 0.2f;
-    chore.camSpot = &AddCamSpot(choreObj, {0.25f * stand.camBack, camHeight, -stand.camBack}, centre);
+    // Square on and a little above: the front and the top show fully, the sides not at all,
+    // so nothing that counts is a sliver seen edge on.
+    chore.camSpot = &AddCamSpot(choreObj, centre + stand.camBack * glm::vec3(0.0f, kCamRise, -1.0f), centre);
     chore.MyCamAndLightProperties.dirEuler = {45, -25, 0};
     chore.hand = {.spot = &AddHandSpot(view, centre - glm::vec3(0, 0, 0.5f * stand.size.z)), .MinusLimit = -120.0f,
                   .MaxLimit = 120.0f};
@@ -87,6 +89,18 @@ std::pair<eng::SceneObject&, Chore&> MakeChore(eng::SceneObject& root) {
     auto& choreObj = root.scene().CreateObject("Chore", &root.transform());
     choreObj.SetActive(false);  // nothing runs before StartGame
     return {choreObj, choreObj.AddComponent<Chore>()};
+}
+
+// A fitting on the appliance's shell (a tap, a handle, the porthole): solid to the finger's
+// ray, so the shell it covers is neither wiped through it nor counted.
+eng::MeshRenderer& AddPart(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
+                           glm::vec3 localPosition, glm::vec3 localEulers = glm::vec3(0.0f)) {
+    eng::MeshRenderer& part = AddSolid(parent, name, std::move(mesh), color, localPosition, localEulers);
+    const eng::Bounds box = part.localBounds();
+    auto& collider = part.sceneObject().AddComponent<eng::BoxCollider>();
+    collider.SetSize(box.size());
+    collider.SetCenter(box.center());
+    return part;
 }
 
 // A cobweb spider on the appliance: brushed away the moment the cloth meets it.
@@ -134,10 +148,10 @@ void BuildFridgeChore(eng::SceneObject& root) {
     floor.transform().SetLocalPosition({0, -0.05f, 0});
     floor.AddComponent<eng::BoxCollider>().SetSize({6, 0.1f, 6});
     const float front = -0.5f * stand.size.z - 0.03f;
-    AddSolid(a.view, "Seam", eng::Primitives::Box({stand.size.x, 0.015f, 0.02f}), {0.6f, 0.62f, 0.65f, 1},
-             {0, 1.25f, front + 0.015f});
+    AddPart(a.view, "Seam", eng::Primitives::Box({stand.size.x, 0.015f, 0.02f}), {0.6f, 0.62f, 0.65f, 1},
+            {0, 1.25f, front + 0.015f});
     for (float y : {1.55f, 0.85f})
-        AddSolid(a.view, "Handle", eng::Primitives::Box({0.04f, 0.3f, 0.04f}), kSteel, {0.36f, y, front - 0.01f});
+        AddPart(a.view, "Handle", eng::Primitives::Box({0.04f, 0.3f, 0.04f}), kSteel, {0.36f, y, front - 0.01f});
 
     AddLooseThing(a.view, "CerealBox", eng::Primitives::Box({0.24f, 0.32f, 0.09f}), {0.24f, 0.32f, 0.09f},
                   {0.95f, 0.7f, 0.15f, 1}, {-0.25f, top + 0.16f, -0.1f});
@@ -153,9 +167,9 @@ void BuildPrinterChore(eng::SceneObject& root) {
                       .clean = {0.92f, 0.92f, 0.9f, 1}, .camBack = 2.7f};
     Appliance a = BuildBoxAppliance(choreObj, chore, stand);
     const float top = a.base + stand.size.y;
-    AddSolid(a.view, "PaperTray", eng::Primitives::Box({0.5f, 0.02f, 0.3f}), {1, 1, 1, 1}, {0, top + 0.05f, 0.2f},
-             {-20, 0, 0});
-    AddSolid(a.view, "Slot", eng::Primitives::Box({0.55f, 0.03f, 0.02f}), kDark, {0, a.base + 0.1f, -0.285f});
+    AddPart(a.view, "PaperTray", eng::Primitives::Box({0.5f, 0.02f, 0.3f}), {1, 1, 1, 1}, {0, top + 0.05f, 0.2f},
+            {-20, 0, 0});
+    AddPart(a.view, "Slot", eng::Primitives::Box({0.55f, 0.03f, 0.02f}), kDark, {0, a.base + 0.1f, -0.285f});
     AddSpider(a.view, {0.3f, top + 0.03f, -0.15f});
 }
 
@@ -178,12 +192,13 @@ void BuildWashMachineChore(eng::SceneObject& root) {
                       .clean = {0.97f, 0.97f, 0.98f, 1}, .camBack = 2.7f};
     Appliance a = BuildBoxAppliance(choreObj, chore, stand);
     const float front = -0.5f * stand.size.z;
-    AddSolid(a.view, "Porthole", eng::Primitives::Torus(0.22f, 0.035f, 32, 10), kSteel, {0, 0.42f, front - 0.02f},
-             {90, 0, 0});
-    AddSolid(a.view, "Glass", eng::Primitives::Cylinder(0.2f, 0.02f, 28), {0.3f, 0.4f, 0.5f, 1}, {0, 0.42f, front - 0.01f},
-             {90, 0, 0});
-    AddSolid(a.view, "Dial", eng::Primitives::Cylinder(0.05f, 0.03f, 16), kSteel, {0.22f, 0.85f, front - 0.015f},
-             {90, 0, 0});
+    // The door sits low, clear of the middle of the front where the hand shows how to wipe.
+    AddPart(a.view, "Porthole", eng::Primitives::Torus(0.16f, 0.03f, 32, 10), kSteel, {0, 0.27f, front - 0.02f},
+            {90, 0, 0});
+    AddPart(a.view, "Glass", eng::Primitives::Cylinder(0.145f, 0.02f, 28), {0.3f, 0.4f, 0.5f, 1}, {0, 0.27f, front - 0.01f},
+            {90, 0, 0});
+    AddPart(a.view, "Dial", eng::Primitives::Cylinder(0.05f, 0.03f, 16), kSteel, {0.22f, 0.85f, front - 0.015f},
+            {90, 0, 0});
 }
 
 void BuildWaterDispenserChore(eng::SceneObject& root) {
@@ -191,13 +206,12 @@ void BuildWaterDispenserChore(eng::SceneObject& root) {
     const Stand stand{.size = {0.4f, 1.0f, 0.4f}, .segments = 20, .onCounter = false,
                       .clean = {0.95f, 0.95f, 0.97f, 1}, .camBack = 3.5f};
     Appliance a = BuildBoxAppliance(choreObj, chore, stand);
-    AddSolid(a.view, "Bottle", eng::Primitives::Cylinder(0.16f, 0.4f, 24), {0.45f, 0.7f, 0.95f, 1},
-             {0, stand.size.y + 0.2f, 0});
-    for (float x : {-0.08f, 0.08f})
-        AddSolid(a.view, "Tap", eng::Primitives::Box({0.05f, 0.06f, 0.06f}), x < 0 ? glm::vec4{0.2f, 0.4f, 0.9f, 1}
-                                                                                  : glm::vec4{0.9f, 0.2f, 0.2f, 1},
-                 {x, 0.72f, -0.23f});
-    AddSolid(a.view, "DripTray", eng::Primitives::Box({0.25f, 0.02f, 0.1f}), kDark, {0, 0.5f, -0.24f});
+    AddPart(a.view, "Bottle", eng::Primitives::Cylinder(0.16f, 0.4f, 24), {0.45f, 0.7f, 0.95f, 1},
+            {0, stand.size.y + 0.2f, 0});
+    // Cold on the left, hot on the right.
+    AddPart(a.view, "Tap", eng::Primitives::Box({0.05f, 0.06f, 0.06f}), {0.2f, 0.4f, 0.9f, 1}, {-0.08f, 0.72f, -0.23f});
+    AddPart(a.view, "Tap", eng::Primitives::Box({0.05f, 0.06f, 0.06f}), {0.9f, 0.2f, 0.2f, 1}, {0.08f, 0.72f, -0.23f});
+    AddPart(a.view, "DripTray", eng::Primitives::Box({0.25f, 0.02f, 0.1f}), kDark, {0, 0.5f, -0.24f});
 }
 
 void BuildCoffeeHeaterChore(eng::SceneObject& root) {
@@ -205,12 +219,12 @@ void BuildCoffeeHeaterChore(eng::SceneObject& root) {
     const Stand stand{.size = {0.45f, 0.6f, 0.4f}, .segments = 24, .onCounter = true,
                       .clean = {0.2f, 0.2f, 0.22f, 1}, .camBack = 1.9f};
     Appliance a = BuildBoxAppliance(choreObj, chore, stand);
-    AddSolid(a.view, "Carafe", eng::Primitives::Cylinder(0.1f, 0.18f, 20), {0.6f, 0.75f, 0.85f, 1},
-             {0, a.base + 0.1f, -0.26f});
-    AddSolid(a.view, "Coffee", eng::Primitives::Cylinder(0.09f, 0.1f, 20), {0.3f, 0.18f, 0.1f, 1},
-             {0, a.base + 0.06f, -0.26f});
-    AddSolid(a.view, "Light", eng::Primitives::Sphere(0.02f, 10, 6), {1, 0.2f, 0.1f, 1},
-             {0.15f, a.base + 0.5f, -0.205f});
+    AddPart(a.view, "Carafe", eng::Primitives::Cylinder(0.1f, 0.18f, 20), {0.6f, 0.75f, 0.85f, 1},
+            {0, a.base + 0.1f, -0.26f});
+    AddPart(a.view, "Coffee", eng::Primitives::Cylinder(0.09f, 0.1f, 20), {0.3f, 0.18f, 0.1f, 1},
+            {0, a.base + 0.06f, -0.26f});
+    AddPart(a.view, "Light", eng::Primitives::Sphere(0.02f, 10, 6), {1, 0.2f, 0.1f, 1},
+            {0.15f, a.base + 0.5f, -0.205f});
     AddSpider(a.view, {-0.18f, a.base + stand.size.y + 0.03f, -0.1f});
 }
 

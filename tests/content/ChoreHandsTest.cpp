@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PaintChoreTestWorld.h"
+#include "content/chores/ApplianceChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/StandInChore.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
+#include "game/chores/appliance/ApplianceWipeChore.h"
 #include "game/chores/car/CarWashSystem.h"
 #include "game/home/HomeSceneRefs.h"
 #include "game/tutorial/HandTutorial.h"
@@ -30,6 +32,12 @@ const Kind kKinds[] = {
     {"roof", content::BuildRoofChore, CHORES_TASK::SNOW_REMOVE, 0.0f},
     {"car", content::BuildCarChore, CHORES_TASK::CAR_WASHING, CarWashSystem::kRayLift},
     {"standIn", content::BuildStandInChore, CHORES_TASK::DISH_WASHING, 0.0f},
+    {"fridge", content::BuildFridgeChore, CHORES_TASK::REFRIGERATOR_CLEAN, ApplianceWipeChore::kRayLift},
+    {"printer", content::BuildPrinterChore, CHORES_TASK::PRINTER_CLEAN, ApplianceWipeChore::kRayLift},
+    {"desktop", content::BuildDesktopChore, CHORES_TASK::DESKTOP_CLEAN, ApplianceWipeChore::kRayLift},
+    {"washingMachine", content::BuildWashMachineChore, CHORES_TASK::WAHING_MACHINE_CLEAN, ApplianceWipeChore::kRayLift},
+    {"waterDispenser", content::BuildWaterDispenserChore, CHORES_TASK::WATER_DISPENSER_CLEAN, ApplianceWipeChore::kRayLift},
+    {"coffeeMaker", content::BuildCoffeeHeaterChore, CHORES_TASK::COFFEEHEATER_CLEAN, ApplianceWipeChore::kRayLift},
 };
 
 class ChoreHands : public ::testing::TestWithParam<Kind> {};
