@@ -3,6 +3,8 @@
 // finger can reach stays well above the vertices it may leave dirty.
 #include "content/chores/ApplianceChores.h"
 
+#include <algorithm>
+
 #include "content/chores/PaintChoreParts.h"
 #include "content/keys/KeyHider.h"
 #include "engine/core/Scene.h"
@@ -26,6 +28,7 @@ constexpr float kCounterHeight = 0.9f;
 constexpr float kCamRise = 0.4f;  // of the camera's distance: it looks down at about 22 degrees
 constexpr glm::vec3 kClothSize{0.26f, 0.03f, 0.18f};
 constexpr glm::vec3 kDetectSize{0.2f, 0.2f, 0.2f};
+constexpr float kFullClothWidth = 0.8f;  // appliances this wide or wider get the full-size cloth
 
 // How one appliance stands: the painted shell's size and density, what it stands on, the
 // looks, and how far back the camera stands.
@@ -36,6 +39,7 @@ struct Stand {
     glm::vec4 clean;
     float camBack;    // camera distance in front of the appliance
     float lift = 0.0f;  // of the shell off what it stands on
+    float aimAbove = 0.0f;  // the camera looks this far above the shell's middle
 };
 
 struct Appliance {
@@ -64,16 +68,20 @@ Appliance BuildRoom(eng::SceneObject& choreObj, ApplianceWipeChore& chore, const
     chore.mf = &AddPaintedModel(body, std::move(shell), kGrime, stand.clean);
 
     // The cloth lies flat on the surface under the finger: its up axis is the surface normal.
+    // On a small appliance the cloth and what it wipes are smaller too.
+    const float clothScale = std::clamp(stand.size.x / kFullClothWidth, 0.6f, 1.0f);
+    const glm::vec3 clothSize = clothScale * kClothSize;
     auto& cloth = scene.CreateObject("Cloth", &view.transform());
     cloth.transform().SetLocalPosition(centre - glm::vec3(0, 0, 0.5f * stand.size.z + 0.2f));
-    AddSolid(cloth, "Pad", eng::Primitives::Box(kClothSize, 2), {0.25f, 0.6f, 0.95f, 1}, {0, 0.5f * kClothSize.y, 0});
+    AddSolid(cloth, "Pad", eng::Primitives::Box(clothSize, 2), {0.25f, 0.6f, 0.95f, 1}, {0, 0.5f * clothSize.y, 0});
     chore.brush = &cloth;
 
-    chore.detect = &AddBrushVolume(choreObj, cloth.transform().localPosition(), kDetectSize);
+    chore.detect = &AddBrushVolume(choreObj, cloth.transform().localPosition(), clothScale * kDetectSize);
     chore.view = &view;
     // Square on and a little above: the front and the top show fully, the sides not at all,
     // so nothing that counts is a sliver seen edge on.
-    chore.camSpot = &AddCamSpot(choreObj, centre + stand.camBack * glm::vec3(0.0f, kCamRise, -1.0f), centre);
+    const glm::vec3 aim = centre + glm::vec3(0, stand.aimAbove, 0);
+    chore.camSpot = &AddCamSpot(choreObj, aim + stand.camBack * glm::vec3(0.0f, kCamRise, -1.0f), aim);
     chore.MyCamAndLightProperties.dirEuler = {45, -25, 0};
     chore.hand = {.spot = &AddHandSpot(view, centre - glm::vec3(0, 0, 0.5f * stand.size.z)), .MinusLimit = -120.0f,
                   .MaxLimit = 120.0f};
@@ -134,7 +142,7 @@ void BuildFridgeChore(eng::SceneObject& root) {
     auto [choreObj, chore] = MakeChore<FridgeSystem>(root);
     // The doors are one dense sheet (101 × 201 vertices, nearly twice the 11,000 that may stay
     // dirty) standing just in front of a plain cabinet.
-    const Stand stand{.size = {0.9f, 1.85f, 0.7f}, .onCounter = false, .clean = {0.95f, 0.96f, 0.97f, 1}, .camBack = 6.0f};
+    const Stand stand{.size = {0.9f, 1.85f, 0.7f}, .onCounter = false, .clean = {0.95f, 0.96f, 0.97f, 1}, .camBack = 5.4f, .aimAbove = 0.3f};
     Appliance a = BuildRoom(choreObj, chore, stand, eng::Primitives::Plane({stand.size.x, stand.size.y}, 100, 200),
                             {-90, 0, 0}, -0.5f * stand.size.z - 0.005f);
     eng::Scene& scene = root.scene();
