@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "PaintChoreTestWorld.h"
@@ -13,6 +14,7 @@
 #include "game/chores/appliance/ApplianceChores.h"
 #include "game/chores/appliance/FridgeSystem.h"
 #include "game/keys/InteractableObject.h"
+#include "game/sound/StrokeVolume.h"
 
 namespace {
 
@@ -90,6 +92,25 @@ TEST_F(Appliance, OneFrameWhitensWhatTheClothCoversAndCleanVerticesGiveNoTick) {
     in.InjectPointerUp(FingerFor(front));
     w.t.Seconds(0.5f);
     EXPECT_LT(w.loop().volume(), 0.1f);
+}
+
+// The wiping loop is quiet under a cloth held still and loud under a quick stroke.
+TEST_F(Appliance, TheWipingLoopFollowsTheClothsSpeed) {
+    auto& washer = Start<WashMachineSystem>(content::BuildWashMachineChore);
+    const glm::vec3 left = washer.mf->transform().TransformPoint({-0.25f, 0.3f, -0.35f});
+    const glm::vec3 right = washer.mf->transform().TransformPoint({0.25f, 0.3f, -0.35f});
+    eng::Input& in = w.t.world.input;
+    in.InjectPointerDown(FingerFor(left));
+    w.t.Seconds(1.0f);
+    EXPECT_EQ(w.loop().clip().get(), w.LoopClip(6));
+    const float still = w.loop().volume();
+    EXPECT_NEAR(still, kStillStrokeShare * ApplianceWipeChore::kLoopVolume, 0.02f);
+    for (int frame = 1; frame <= 40; ++frame) {  // side to side, about three times a second
+        const float t = 0.5f - 0.5f * std::cos(static_cast<float>(frame) * 0.3f);
+        in.InjectPointerMove(FingerFor(left + (right - left) * t));
+        w.t.Frame();
+    }
+    EXPECT_GT(w.loop().volume(), 2.0f * still);
 }
 
 // A spider goes the moment the cloth meets it, though no appliance vertex is under the cloth.
