@@ -15,6 +15,7 @@
 #include "game/costumes/CostumeManager.h"
 #include "game/fail/FailManager.h"
 #include "game/flow/GameManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/home/HomePanel.h"
 #include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
@@ -269,6 +270,25 @@ bool AutoplayBot::TapCollection(eng::World& world) {
 // The hygiene meter: its result screen asks for the refill video on every other screen and
 // otherwise declines; at home, once the game points at the hygiene button (Ready was refused
 // for an empty meter), the bot washes.
+// Back home, the badge on the missions button says some are finished: the bot opens the
+// list, taps each claim button it sees (the pop-up that follows is closed like any other),
+// and closes the list when none is left.
+bool AutoplayBot::TapMissions(eng::World& world) {
+    MissionManager* missions = world.scene.FindObjectOfType<MissionManager>();
+    if (!missions) return false;
+    eng::SceneObject* list = missions->g_MissionsScreen.Get();
+    if (list && list->activeInHierarchy()) {
+        for (const eng::Ref<eng::SceneObject>& row : missions->CurrentMissionObjects)
+            if (row && TapButton(world, row->FindChild("Claim"))) {
+                std::fprintf(out_, "mission claimed at %.1f s\n", world.time.time);
+                return true;
+            }
+        if (!IsShown(world, "HomeCanvas/HomePanel/MissionsTop/MissionsBtn/Notif")) TapButton(world, list->FindChild("Card/Close"));
+        return true;
+    }
+    return IsShown(world, "HomeCanvas/HomePanel/MissionsTop/MissionsBtn/Notif") && TapButton(world, missions->g_MissionsHUDIcon.Get());
+}
+
 bool AutoplayBot::TapHygiene(eng::World& world) {
     HygieneManager* hygiene = world.scene.FindObjectOfType<HygieneManager>();
     if (!hygiene) return false;
@@ -385,6 +405,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     if (TapKeysScreen(world) || TapGift(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (TapWardrobe(world)) return;
+    if (TapMissions(world)) return;
     if (HomePanel* home = world.scene.FindObjectOfType<HomePanel>(); home && home->ReadyBtn) {
         if (TapButton(world, &home->ReadyBtn->sceneObject())) return;
     }

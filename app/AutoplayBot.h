@@ -1,7 +1,8 @@
 // AutoplayBot: plays the game the way a player would, through the same pointer input: it
 // picks a child and taps through the first-launch story, taps the buttons it sees on screen
 // (Ready, next, the XP screen, the payout, an interstitial's close, a found key's claim, the
-// gift and its claim, the wardrobe when its dot says an outfit can be bought) and rubs
+// gift and its claim, the wardrobe when its dot says an outfit can be bought, and back home
+// the claim of every finished mission) and rubs
 // whatever of the current chore the camera shows, stroke by stroke, or plays the kind its own
 // way (app/bot/BotPlay.h); when the shown percentage stops moving it skips the chore with a rewarded video, as a player would (a
 // refused video leaves it rubbing on). It prints a line per finished chore, payment and set,
@@ -65,6 +66,7 @@ private:
     bool TapHygiene(eng::World& world);
     bool TapKeysScreen(eng::World& world);
     bool TapGift(eng::World& world);
+    bool TapMissions(eng::World& world);
     static bool IsShown(const eng::World& world, const char* path);
     static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root);

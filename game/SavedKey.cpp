@@ -103,10 +103,15 @@ void PresenceKey::Mark() const { Store().SetInt(key_, 1); }
 void PresenceKey::DeleteKey() const { Store().DeleteKey(key_); }
 
 // The same text form as DataManager's dates, so either can read what the other wrote.
+// A text that is not such a date is said once in the log and mended to now.
 DateKey::TimePoint DateKey::Get() const {
-    if (Store().HasKey(key_))
-        if (auto when = DataManager::StringToDateTime(Store().GetString(key_))) return *when;
-    return eng::World::Current().clock().NowUtc();
+    const TimePoint now = eng::World::Current().clock().NowUtc();
+    if (!Store().HasKey(key_)) return now;
+    const std::string text = Store().GetString(key_);
+    if (auto when = DataManager::StringToDateTime(text)) return *when;
+    eng::Log("saved \"" + key_ + "\" held \"" + text + "\", not a date; reading it as now");
+    Set(now);
+    return now;
 }
 void DateKey::Set(TimePoint when) const { Store().SetString(key_, DataManager::DateTimeToString(when)); }
 bool DateKey::HasKey() const { return Store().HasKey(key_); }

@@ -7,6 +7,7 @@
 #include "content/hud/GameplayHud.h"
 #include "content/hygiene/HygieneScreens.h"
 #include "content/keys/KeysScreen.h"
+#include "content/missions/MissionsScreen.h"
 #include "content/popups/PopupPanels.h"
 #include "content/settings/SettingsScreen.h"
 #include "content/xp/XPScreens.h"
@@ -70,9 +71,10 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     if (UI_panelEffect* fade = ui.mPanel.Get())  // the flash stays over everything
         fade->transform().SetSiblingIndex(static_cast<int>(ui.transform().children().size()) - 1);
     BuildFailScreens(scene);
-    xp::BuildXPScreens(world, refs.homePanel.Get());
+    XPManager& experience = xp::BuildXPScreens(world, refs.homePanel.Get());
     BuildPopups(scene);
     const hygiene::HygieneScreens meter = hygiene::BuildHygieneScreens(scene, refs.homePanel.Get());
+    MissionManager* missions = nullptr;
     if (HomePanel* panel = refs.homePanel.Get()) {
         UI_Dislouges* dialogues = panel->GetComponent<UI_Dislouges>();
         if (!dialogues) dialogues = &panel->sceneObject().AddComponent<UI_Dislouges>();
@@ -81,6 +83,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
         story.mDialogues = dialogues;
         dialogues->onGoToRoom.Add([] { DialougeSys::Instance()->GoToRoom(); });
         dialogues->onGoToHome.Add([] { DialougeSys::Instance()->GoToHome(); });
+        missions = &missions::BuildMissionsScreen(*panel, *dialogues, world.resources);
     }
 
     eng::SceneObject& gmObject = scene.CreateObject("GameManager");
@@ -102,6 +105,8 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     keys.ScreenShown.Add([flow] {
         if (GameManager* g = flow.Get()) g->OnlyConfetti();
     });
+    if (missions)
+        missions::FeedMissions(*missions, {gm, &gifts, &keys, meter.manager, &experience, ui.mGameUI ? &ui.mGameUI->sceneObject() : nullptr});
     for (const eng::Ref<ChoreParentAbstract>& holder : gm.ChoreSystemParents)
         if (holder) holder->MainCamera = refs.MainCamera;
 
