@@ -36,7 +36,7 @@ constexpr glm::vec4 kVideo{0.36f, 0.78f, 0.36f, 1};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1};
 constexpr glm::vec4 kDotRed{0.93f, 0.2f, 0.25f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec2 kRowSize{860, 230};
+constexpr glm::vec2 kRowSize{860, 210};
 
 // A mission's row: its title over a progress bar with the progress written on it, the
 // reward at the right end (coins or keys with "+amount") and the claim button below it.
@@ -96,24 +96,24 @@ eng::SceneObject& TopBarButton(eng::SceneObject& panel, MissionManager& manager)
 }
 
 void ListScreen(eng::SceneObject& panel, MissionManager& manager) {
-    const DialogCard frame = BuildDialogCard(panel, "MissionsScreen", {960, 1280}, kTitle);
+    const DialogCard frame = BuildDialogCard(panel, "MissionsScreen", {960, 1360}, kTitle);
     Localize(*frame.title, "missions");
     hud::OnPress(*frame.close, manager, &MissionManager::CloseMissions);
     eng::SceneObject& card = *frame.card;
 
-    eng::SceneObject& rows = Element("Rows", card, {0.5f, 1}, {0, -180}, {kRowSize.x, 3 * kRowSize.y + 60});
+    eng::SceneObject& rows = Element("Rows", card, {0.5f, 1}, {0, -260}, {kRowSize.x, 3 * kRowSize.y + 60});
     rows.GetComponent<eng::RectTransform>()->pivot = {0.5f, 1};
     auto& column = rows.AddComponent<eng::VerticalLayoutGroup>();
     column.spacing = 30;
     column.childAlignment = eng::UiAlign::Top;
     manager.missionObjsParent = &rows;
 
-    eng::SceneObject& next = Element("NextMissionIn", card, {0.5f, 0}, {0, 330}, {860, 80});
+    eng::SceneObject& next = Element("NextMissionIn", card, {0.5f, 0}, {0, 300}, {860, 80});
     manager.t_NextMissionIn = &Words(next, "Words", {0, 0}, {860, 80}, 48, kInk);
     next.SetActive(false);
     manager.g_NextMissionIn = &next;
 
-    eng::SceneObject& refresh = Element("RefreshMissions", card, {0.5f, 0}, {0, 160}, {620, 170});
+    eng::SceneObject& refresh = Element("RefreshMissions", card, {0.5f, 0}, {0, 150}, {620, 160});
     Panel(refresh, kVideo);
     hud::OnPress(refresh, manager, &MissionManager::ForceRefreshMissions);
     manager.b_RefreshMissions = refresh.GetComponent<eng::Button>();

@@ -30,9 +30,11 @@ std::string DoneText(bool done, bool asPercent) {
 
 int CountMission::Count() const { return key_(Index).Get(); }
 
+// The count stops at the target: chores finished while the home screen is away, before the
+// mission is seen to be claimable, do not run it past its goal.
 void CountMission::Add(int amount) {
     const SavedKey<int32_t> key = key_(Index);
-    key.Set(SaturatingAdd(key.Get(), amount));
+    key.Set(std::min(SaturatingAdd(key.Get(), amount), std::max(target_, key.Get())));
 }
 
 void CountMission::CalculateAndSetUI() {

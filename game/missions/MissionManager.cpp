@@ -58,7 +58,10 @@ void MissionManager::OnDestroy() {
     for (const auto& mission : Missions) mission->RemoveDelegates();
 }
 
-MissionManager::TimePoint MissionManager::Now() const { return world().clock().NowUtc(); }
+// To the second, as the dates are stored: a missing date read as now is not later than now.
+MissionManager::TimePoint MissionManager::Now() const {
+    return std::chrono::floor<std::chrono::seconds>(world().clock().NowUtc());
+}
 
 // The stored order, read back: entries that name no mission (not a number, out of range,
 // repeated) are dropped, said once and stored without them; missions it lacks follow in
@@ -100,9 +103,13 @@ void MissionManager::CurrentMissionsListOrder(const std::vector<int>& order) con
 
 int MissionManager::NumberOfMissionsAvailable() const { return std::clamp(SavedKeys::NumberOfMissionsAvailable.Get(), 0, kOffered); }
 void MissionManager::NumberOfMissionsAvailable(int count) const { SavedKeys::NumberOfMissionsAvailable.Set(std::clamp(count, 0, kOffered)); }
-MissionManager::TimePoint MissionManager::NextMissionTime() const { return SavedKeys::NextMissionTime.Get(); }
+MissionManager::TimePoint MissionManager::NextMissionTime() const {
+    return SavedKeys::NextMissionTime.HasKey() ? SavedKeys::NextMissionTime.Get() : Now();
+}
 void MissionManager::NextMissionTime(TimePoint when) const { SavedKeys::NextMissionTime.Set(when); }
-MissionManager::TimePoint MissionManager::NextRefreshMissionsTime() const { return SavedKeys::NextRefreshMissionsTime.Get(); }
+MissionManager::TimePoint MissionManager::NextRefreshMissionsTime() const {
+    return SavedKeys::NextRefreshMissionsTime.HasKey() ? SavedKeys::NextRefreshMissionsTime.Get() : Now();
+}
 void MissionManager::NextRefreshMissionsTime(TimePoint when) const { SavedKeys::NextRefreshMissionsTime.Set(when); }
 
 void MissionManager::Initialize() {
