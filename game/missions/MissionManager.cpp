@@ -241,7 +241,8 @@ void MissionManager::DropGhostRows() {
         }
 }
 
-void MissionManager::AnimateAndRefreshList(const eng::Ref<eng::SceneObject>& row, MissionScript& mission) {
+// `row` is a copy: the caller may hand over an entry of the list this removes it from.
+void MissionManager::AnimateAndRefreshList(eng::Ref<eng::SceneObject> row, MissionScript& mission) {
     const auto at = std::find(CurrentMissions.begin(), CurrentMissions.end(), &mission);
     if (at == CurrentMissions.end()) return;  // already on its way out
     CurrentMissionObjects.erase(CurrentMissionObjects.begin() + (at - CurrentMissions.begin()));

@@ -83,7 +83,7 @@ public:
     void CloseMissions();
     void ForceRefreshMissions();
     void AnimateMission();
-    void AnimateAndRefreshList(const eng::Ref<eng::SceneObject>& row, MissionScript& mission);
+    void AnimateAndRefreshList(eng::Ref<eng::SceneObject> row, MissionScript& mission);
 
     // The claimable missions on screen (the badge's count).
     int ClaimableCount() const;
