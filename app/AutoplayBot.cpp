@@ -281,6 +281,7 @@ bool AutoplayBot::TapMissions(eng::World& world) {
         for (const eng::Ref<eng::SceneObject>& row : missions->CurrentMissionObjects)
             if (row && TapButton(world, row->FindChild("Claim"))) {
                 std::fprintf(out_, "mission claimed at %.1f s\n", world.time.time);
+                ++missionsClaimed_;
                 return true;
             }
         if (!IsShown(world, "HomeCanvas/HomePanel/MissionsTop/MissionsBtn/Notif")) TapButton(world, list->FindChild("Card/Close"));

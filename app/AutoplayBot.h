@@ -48,6 +48,7 @@ public:
     bool finished() const { return setsDone_ >= setsWanted_; }
     bool stuck() const { return stuck_; }
     int setsDone() const { return setsDone_; }
+    int missionsClaimed() const { return missionsClaimed_; }
     const std::vector<BotChoreRecord>& chores() const { return records_; }
 
 private:
@@ -75,6 +76,7 @@ private:
     int setsWanted_;
     std::FILE* out_;
     int setsDone_ = 0;
+    int missionsClaimed_ = 0;
     int choresDone_ = 0;
     bool stuck_ = false;
     double lastProgressAt_ = 0.0;  // game time the last chore ended

@@ -25,6 +25,7 @@ std::string BotReportJson(const AutoplayBot& bot) {
                                            {"keys", SavedKeys::Keys.Get()},
                                            {"level", SavedKeys::CurrLevel.Get()},
                                            {"xp_level", SavedKeys::CurrentXPLevel.Get()},
+                                           {"missions_claimed", bot.missionsClaimed()},
                                            {"chores", std::move(chores)}};
     return report.dump() + "\n";
 }

@@ -85,7 +85,7 @@ TEST(Missions, AFreshInstallOffersTheFirstThreeInListOrderAndTheBadgeWaitsForAFi
         EXPECT_FALSE(title.empty() || title == m->MissionTitleKey) << m->MissionTitleKey;
     }
     ASSERT_TRUE(dynamic_cast<Mission1*>(&w.Mission(0)));
-    w.Chores(12);  // counted past its goal while away, it stops at it
+    w.Chores(12);  // all before the row looks again: the count stops at its goal
     w.Seconds(0.1f);
     EXPECT_EQ(w.Progress(0), "10/10");
     EXPECT_TRUE(w.BadgeShown());
