@@ -38,7 +38,7 @@ void CountMission::Add(int amount) {
 }
 
 void CountMission::CalculateAndSetUI() {
-    const int count = Count();
+    const int count = std::min(Count(), target_);  // a store from before the count stopped at its goal
     const float share = MissionShare(static_cast<float>(count), static_cast<float>(target_));
     ShowProgress(asPercent_ ? PercentText(share) : CountText(count, target_), share, count >= target_);
 }
