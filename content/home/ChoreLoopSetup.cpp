@@ -112,7 +112,8 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
 
     if (UI_Dislouges* dialogues = story.mDialogues.Get()) {
         dialogues->wallet = &wallet;
-        costumes::BuildWardrobe(world, refs, *dialogues, wallet);
+        CostumeManager& wardrobe = costumes::BuildWardrobe(world, refs, *dialogues, wallet);
+        if (missions) missions::FeedCostumes(*missions, wardrobe);
     }
     if (HomePanel* panel = refs.homePanel.Get()) {
         const eng::Ref<HomePanel> shown(panel);

@@ -4,6 +4,8 @@
 #include "content/hud/HudWidgets.h"
 #include "content/missions/MissionList.h"
 #include "content/xp/XPIcons.h"
+#include "game/costumes/Costume.h"
+#include "game/costumes/CostumeManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
@@ -172,6 +174,31 @@ void FeedMissions(MissionManager& missions, const MissionSignals& from) {
     const eng::Ref<eng::SceneObject> hud(from.gameplayHud);
     feed.IsGameplayHudVisible = [hud] { return hud && hud->activeInHierarchy(); };
     missions.wallet = &flow.wallet();
+}
+
+void FeedCostumes(MissionManager& missions, CostumeManager& wardrobe) {
+    const eng::Ref<MissionManager> to(&missions);
+    wardrobe.SomethingPurchased.Add([to](const std::string& name) {
+        if (MissionManager* m = to.Get()) m->feed.CostumePurchased.Raise(name);
+    });
+    const eng::Ref<CostumeManager> from(&wardrobe);
+    missions.feed.Costumes = [from] {
+        CostumeTally tally;
+        const CostumeManager* w = from.Get();
+        if (!w) return tally;
+        for (const auto* list : {&w->BoyCostumes, &w->GirlCostumes})
+            for (const eng::Ref<Costume>& costume : *list) {
+                const Costume* c = costume.Get();
+                if (!c || c->IsDefault) continue;
+                ++tally.all;
+                if (!c->IsUnlocked()) continue;
+                ++tally.unlocked;
+                std::string name = c->CostumeName;
+                for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                if (name.find("plumber") != std::string::npos) tally.plumber = true;
+            }
+        return tally;
+    };
 }
 
 }  // namespace missions

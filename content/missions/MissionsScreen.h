@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 
+class CostumeManager;
 class GameManager;
 class GiftRewardManager;
 class HomePanel;
@@ -37,5 +38,7 @@ struct MissionSignals {
 // Forwards the chore loop's, the gift's, the keys', hygiene's and the experience screen's
 // signals into the missions' feed, and answers its questions from them.
 void FeedMissions(MissionManager& missions, const MissionSignals& from);
+// The wardrobe's purchases, and the costumes of both children for the missions that count them.
+void FeedCostumes(MissionManager& missions, CostumeManager& wardrobe);
 
 }  // namespace missions

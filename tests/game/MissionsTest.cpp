@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/SavedKeys.h"
+#include "game/costumes/CostumeManager.h"
 #include "game/missions/MissionKinds.h"
 #include "game/missions/MissionManager.h"
 #include "game/popups/PopupManager.h"
@@ -311,6 +312,13 @@ TEST(Missions, EachKindCountsWhatItsGoalNames) {
          "3/3", true},
         {"the double experience video", &MissionsWorld::IndexOf<Mission26>, [](MissionsWorld& w) { w.feed.TappedOn2XMore.Raise(); },
          "100%", true},
+        {"a costume from the wardrobe", &MissionsWorld::IndexOf<Mission4>,
+         [](MissionsWorld& w) {
+             CostumeManager* wardrobe = w.world.scene.FindObjectOfType<CostumeManager>(true);
+             ASSERT_TRUE(wardrobe);
+             wardrobe->SomethingPurchased.Raise("Astronaut");
+         },
+         "1/1", true},
         {"half the room", &MissionsWorld::IndexOf<Mission11>, [](MissionsWorld& w) { w.feed.RoomFill = [] { return 0.3f; }; }, "60%",
          false},
     };
