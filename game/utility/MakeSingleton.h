@@ -24,8 +24,10 @@ template <class T>
 class MakeSingleton : public eng::Component {
 public:
     // The live instance. A cached one that was destroyed counts as absent and is looked up
-    // afresh: several found keeps the first and removes the other components; none found
-    // makes an empty object carrying a new T.
+    // afresh: several active found keeps the first and removes the other components; with none
+    // active, one on a hidden object is taken (a manager whose screen is hidden is still the
+    // scene's manager, and a second, empty one would split its state); none at all makes an
+    // empty object carrying a new T.
     static T* Instance() {
         if (T* cached = instance.Get()) return cached;
         eng::Scene& scene = SingletonScene();
@@ -33,6 +35,8 @@ public:
         if (!found.empty()) {
             instance = found.front();
             for (size_t i = 1; i < found.size(); ++i) scene.Destroy(*found[i]);
+        } else if (T* hidden = scene.FindObjectOfType<T>(true)) {
+            instance = hidden;
         } else {
             instance = &scene.CreateObject(TypeName()).template AddComponent<T>();
         }

@@ -39,6 +39,17 @@ TEST(Singleton, KeepsOneOfTwoAndMakesOneWhenMissing) {
     EXPECT_NE(Manager::Instance(), nullptr);  // looked up afresh
 }
 
+// A manager on a hidden object (its screen closed) is still the one: no second, empty one is made.
+TEST(Singleton, TakesTheOneOnAHiddenObjectRatherThanMakingAnother) {
+    TestWorld t;
+    eng::SceneObject& screen = t.Make("screen");
+    Manager& live = screen.AddComponent<Manager>();
+    live.value = 7;
+    screen.SetActive(false);
+    EXPECT_EQ(Manager::Instance(), &live);
+    EXPECT_EQ(t.scene().FindObjectsOfType<Manager>(true).size(), 1u);
+}
+
 TEST(EProz, DelayedCallsKeepToTheirClocks) {
     TestWorld t;
     EProz* e = EProz::INSTANCE();
