@@ -19,6 +19,8 @@
 #include "game/home/HomePanel.h"
 #include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
+#include "game/room/Purchasable.h"
+#include "game/room/RoomPurchaseManager.h"
 #include "game/story/DialougeSys.h"
 #include "game/story/SelectCharacter.h"
 #include "game/ui/UIHandler.h"
@@ -96,6 +98,7 @@ void AutoplayBot::Listen(GameManager& gm) {
     });
     gm.FinishedAChoreSet.Add([this] {
         ++setsDone_;
+        decorate_ = true;
         const GameManager* g = listening_.Get();
         std::fprintf(out_, "set %d done at %.1f s\n", setsDone_, g ? g->sceneObject().world().time.time : 0.0);
         std::fflush(out_);
@@ -349,6 +352,55 @@ bool AutoplayBot::TapGift(eng::World& world) {
     return TapButton(world, "Canvas/GameplayHUD/GiftButton");
 }
 
+// After a set: from the home screen into the room view, the decorate screen, the tab and the
+// button of the cheapest variant the coins pay for, OK; then the screen closed and home again.
+// One a set, and one at the start when the coins kept from before pay for it; with nothing
+// affordable it stays home.
+bool AutoplayBot::TapRoomShop(eng::World& world) {
+    DialougeSys* story = world.scene.FindObjectOfType<DialougeSys>();
+    RoomPurchaseManager* shop = world.scene.FindObjectOfType<RoomPurchaseManager>();
+    const UI_Dislouges* panel = story ? story->mDialogues.Get() : nullptr;
+    if (!shop || !panel) return false;
+    Purchasable* wanted = nullptr;
+    for (const eng::Ref<Purchasable>& p : shop->purchasables)
+        if (decorate_ && p && !p->IsWatchOne && !p->IsUnlocked() && p->Cost <= static_cast<float>(shop->Coins()) &&
+            (!wanted || p->Cost < wanted->Cost))
+            wanted = p.Get();
+    if (!wanted) decorate_ = false;
+    if (!story->IsInRoom) {
+        const HomePanel* home = world.scene.FindObjectOfType<HomePanel>();
+        const bool settled = home && home->ReadyBtn && IsPressable(world, &home->ReadyBtn->sceneObject());
+        return decorate_ && settled && panel->RoomBtn && TapButton(world, &panel->RoomBtn->sceneObject());
+    }
+    if (shop->IsPopupOpen()) {
+        if (wanted && shop->okBtn && TapButton(world, &shop->okBtn->sceneObject())) {
+            std::fprintf(out_, "decoration: %s %d for %.0f coins at %.1f s\n", wanted->Name.c_str(), wanted->Index, wanted->Cost,
+                         world.time.time);
+            std::fflush(out_);
+            decorate_ = false;  // one a set
+        } else if (shop->noBtn) {
+            TapButton(world, &shop->noBtn->sceneObject());
+        }
+        return true;
+    }
+    if (wanted) {
+        if (wanted->myBtn && TapButton(world, &wanted->myBtn->sceneObject())) {
+            lookFrames_ = kReadingFrames;  // the piece shows in the room while the pop-up asks: a look at it
+            return true;
+        }
+        for (size_t c = 0; c < shop->CategoryOptions.size() && c < shop->CategoryButtons.size(); ++c) {
+            const eng::SceneObject* options = shop->CategoryOptions[c].Get();
+            if (options && wanted->sceneObject().transform().IsChildOf(options->transform()) && shop->CategoryButtons[c] &&
+                TapButton(world, &shop->CategoryButtons[c]->sceneObject()))
+                return true;
+        }
+        if (TapButton(world, shop->g_DecorateRoomButton.Get())) lookFrames_ = kReadingFrames;
+        return true;
+    }
+    if (!TapButton(world, shop->g_CloseDecorateRoomButton.Get()) && panel->HomeBtn) TapButton(world, &panel->HomeBtn->sceneObject());
+    return true;
+}
+
 void AutoplayBot::BeginFrame(eng::World& world) {
     if (stuck_) return;
     GameManager* gm = GameManager::INSTANCE.Get();
@@ -366,7 +418,8 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     if (fingerDown_) {  // the tap of the last frame lifts now
         world.input.InjectPointerUp(fingerAt_);
         fingerDown_ = false;
-        restFrames_ = 20;
+        restFrames_ = 20 + lookFrames_;
+        lookFrames_ = 0;
         return;
     }
     if (restFrames_ > 0) {
@@ -374,8 +427,9 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         return;
     }
 
-    // The last set is done: stop once the game is back on the home panel.
-    if (finished() && world.scene.FindObjectOfType<HomePanel>()) {
+    // The last set is done: stop once the game is back on the home panel, its decoration bought.
+    const DialougeSys* story = world.scene.FindObjectOfType<DialougeSys>();
+    if (finished() && !decorate_ && !(story && story->IsInRoom) && world.scene.FindObjectOfType<HomePanel>()) {
         world.Quit();
         return;
     }
@@ -403,7 +457,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     // A pop-up (the rate prompt, a new tool) sits over everything: close it as a player would.
     if (TapButton(world, "Popups/Popup/Card/Close")) return;
     if (TapXPScreen(world) || TapCollection(world) || TapHygiene(world) || TapStory(world)) return;
-    if (TapKeysScreen(world) || TapGift(world)) return;
+    if (TapKeysScreen(world) || TapGift(world) || TapRoomShop(world)) return;
     if (TapButton(world, "Canvas/GameplayHUD/NextChore") || TapButton(world, "Canvas/GameplayHUD/JumpToNext")) return;
     if (TapWardrobe(world)) return;
     if (TapMissions(world)) return;

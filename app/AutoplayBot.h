@@ -2,12 +2,14 @@
 // picks a child and taps through the first-launch story, taps the buttons it sees on screen
 // (Ready, next, the XP screen, the payout, an interstitial's close, a found key's claim, the
 // gift and its claim, the wardrobe when its dot says an outfit can be bought, and back home
-// the claim of every finished mission) and rubs
-// whatever of the current chore the camera shows, stroke by stroke, or plays the kind its own
-// way (app/bot/BotPlay.h); when the shown percentage stops moving it skips the chore with a rewarded video, as a player would (a
-// refused video leaves it rubbing on). It prints a line per finished chore, payment and set,
-// and keeps a record of every chore for the run's report. It is the end-to-end and soak
-// driver; when nothing has been finished for a long while it gives up as stuck.
+// the claim of every finished mission) and rubs whatever of the current chore the camera
+// shows, stroke by stroke, or plays the kind its own way (app/bot/BotPlay.h); when the shown
+// percentage stops moving it skips the chore with a rewarded video, as a player would (a
+// refused video leaves it rubbing on). Before the first set and after each one it buys the
+// cheapest room decoration it can afford, through the room view's decorate screen. It prints
+// a line per finished chore, payment, set and decoration, and keeps a record of every chore
+// for the run's report. It is the end-to-end and soak driver; when nothing has been finished
+// for a long while it gives up as stuck.
 #pragma once
 
 #include <cstdio>
@@ -69,6 +71,7 @@ private:
     bool TapGift(eng::World& world);
     bool TapMissions(eng::World& world);
     static bool IsShown(const eng::World& world, const char* path);
+    bool TapRoomShop(eng::World& world);
     static std::string ShownText(const eng::World& world, const char* path);
     void PlanStrokes(eng::World& world, const ChoreAbstractClass& chore, const eng::SceneObject& root);
     void StrokeOn(eng::World& world);
@@ -105,4 +108,6 @@ private:
     eng::Ref<eng::SceneObject> hygieneScreenSeen_;
     bool askedKeysVideo_ = false;   // on the keys screen now showing
     bool askedGiftVideo_ = false;   // on the gift reveal now showing
+    bool decorate_ = true;  // at the start and after each set: buy a decoration before the next
+    int lookFrames_ = 0;    // a longer look once the tap lifts
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoplayBot.h"
+#include "engine/core/World.h"
 #include "game/SavedKeys.h"
 
 std::string BotReportJson(const AutoplayBot& bot) {
@@ -19,6 +20,15 @@ std::string BotReportJson(const AutoplayBot& bot) {
                           {"progress", std::round(r.progress * 1000.0) / 1000.0},
                           {"coins", r.coins}});
     }
+    // The room decorations owned, by slot and number ("Clock0"), and whether each is the one shown.
+    nlohmann::ordered_json decorations = nlohmann::ordered_json::array();
+    const std::string owned = SavedKeys::IsUnlocked.Prefix();
+    for (const auto& [key, value] : eng::World::Current().prefs().Values())
+        if (key.starts_with(owned) && std::holds_alternative<int32_t>(value) && std::get<int32_t>(value) != 0) {
+            const std::string item = key.substr(owned.size());
+            const bool selected = eng::World::Current().prefs().GetInt(SavedKeys::IsSelected.Prefix() + item) != 0;
+            decorations.push_back({{"item", item}, {"selected", selected}});
+        }
     const nlohmann::ordered_json report = {{"exit", bot.finished() ? "done" : "stuck"},
                                            {"sets", bot.setsDone()},
                                            {"coins", SavedKeys::Money.Get()},
@@ -26,6 +36,7 @@ std::string BotReportJson(const AutoplayBot& bot) {
                                            {"level", SavedKeys::CurrLevel.Get()},
                                            {"xp_level", SavedKeys::CurrentXPLevel.Get()},
                                            {"missions_claimed", bot.missionsClaimed()},
+                                           {"decorations", std::move(decorations)},
                                            {"chores", std::move(chores)}};
     return report.dump() + "\n";
 }

@@ -1,10 +1,11 @@
 // BotReport: the JSON document an autoplay run leaves behind (--report FILE), written when the
 // run ends, stuck or not:
 //   {"exit": "done" | "stuck", "sets": N, "coins": C, "keys": K, "level": L, "xp_level": X,
-//    "missions_claimed": M, "chores": [{"kind": "EAR_HYGIENE", "set": 1, "seconds": 21.4, "skipped": false,
+//    "missions_claimed": M, "decorations": [{"item": "Clock0", "selected": true}, ...],
+//    "chores": [{"kind": "EAR_HYGIENE", "set": 1, "seconds": 21.4, "skipped": false,
 //                "failed": false, "progress": 1.0, "coins": 300}, ...]}
-// coins, keys, level ("CURR_LEVEL") and xp_level are the saved values at the end;
-// missions_claimed counts the missions the bot claimed in this run.
+// coins, keys, level ("CURR_LEVEL"), xp_level and the decorations owned (slot and number) are
+// the saved values at the end; missions_claimed counts the missions the bot claimed in this run.
 #pragma once
 
 #include <filesystem>

@@ -50,8 +50,12 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
     CameraViews views;
     if (std::string error = LoadCameraViewsFile(data / "camera_views.json", views); !error.empty()) return error;
 
+    DecorationCatalogue decorations;
+    if (std::string error = LoadDecorationCatalogueFile(data / "room_decorations.json", decorations); !error.empty()) return error;
+
     out.rotation = std::move(rotation);
     out.views = views;
+    out.decorations = std::move(decorations);
     return {};
 }
 

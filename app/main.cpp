@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
     SoundManager::ApplySoundSetting();
     HapticTouchManager::ApplyHapticSetting();
     sandbox::Register(world.resources);
-    home::Register(world.resources, &data.rotation, &data.views);
+    home::Register(world.resources, &data.rotation, &data.views, &data.decorations);
     loading::Register(world.resources);
     if (options.eagerAssets) {  // as the game used to start: everything made before the first frame
         for (const content::GeneratedPicture& picture : content::GeneratedPictures()) picture.texture->EnsurePainted();

@@ -14,6 +14,8 @@
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreManager.h"
 #include "game/debug/DebugBuild.h"
+#include "game/haptics/HapticTouchManager.h"
+#include "game/room/RoomPurchaseManager.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/flow/GameManager.h"
 #include "game/gifts/GiftRewardManager.h"
@@ -25,6 +27,22 @@
 #include "game/ui/UI_Dislouges.h"
 
 namespace home {
+namespace {
+
+// A decoration bought: confetti, the success feel, the child's delight and a sparkle on it.
+void ConnectRoomShop(RoomPurchaseManager& shop, GameManager& gm, CoinsAndKeys& wallet) {
+    shop.wallet = &wallet;
+    shop.Celebrate.Add([flow = eng::Ref<GameManager>(&gm)](glm::vec3 at) {
+        GameManager* live = flow.Get();
+        if (!live) return;
+        live->OnlyConfetti();
+        HapticTouchManager::HapticSuccess();
+        if (eng::Animator* child = DialougeSys::Instance()->CharacterAnim.Get()) child->CrossFade("DECOR_ROOM", 0.1f);
+        live->GenerateShinesBrush(at, nullptr, 0.4f);
+    });
+}
+
+}  // namespace
 
 GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     eng::Scene& scene = world.scene;
@@ -34,6 +52,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
     story.camP = refs.camP;
     story.charP = refs.charP;
     story.boyRoomView = refs.boyRoomView;
+    story.roomShop = refs.roomShop;
     story.mom = refs.mom;
     story.MomAnim = refs.mom ? refs.mom->GetComponent<eng::Animator>() : nullptr;
     story.g_Boy = refs.g_Boy;
@@ -130,6 +149,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
             if (UIHandler* hub = UIHandler::_instance.Get()) hub->Setting();
         });
     }
+    if (RoomPurchaseManager* shop = scene.FindObjectOfType<RoomPurchaseManager>(true)) ConnectRoomShop(*shop, gm, wallet);
     if constexpr (kIsDebugBuild) SetUpDebugScreen(world, gm, wallet, refs.homePanel.Get(), &ui.sceneObject());
     return gm;
 }

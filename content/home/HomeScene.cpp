@@ -9,6 +9,7 @@
 #include "content/home/HomePanelView.h"
 #include "content/home/Parts.h"
 #include "content/home/Room.h"
+#include "content/room/RoomShopView.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -98,7 +99,7 @@ SceneLights Lights(eng::Scene& scene) {
     return {light, ambient.sceneObject()};
 }
 
-void Build(eng::World& w, const CameraViews* views) {
+void Build(eng::World& w, const CameraViews* views, const DecorationCatalogue* decorations) {
     eng::Scene& scene = w.scene;
     auto& refs = scene.CreateObject("Home").AddComponent<HomeSceneRefs>();
 
@@ -109,8 +110,9 @@ void Build(eng::World& w, const CameraViews* views) {
     eng::Light& sun = lights.sun;
 
     eng::SceneObject& room = scene.CreateObject("boyRoomView");
-    BuildRoom(room.transform());
+    const RoomWalls walls = BuildRoom(room.transform());
     TurnArea(room.transform());
+    if (decorations) refs.roomShop = room::BuildRoomShop(scene, room.transform(), walls, *decorations).layer;
 
     eng::Transform& family = scene.CreateObject("Family").transform();
     eng::SceneObject& mom = BuildFigure(family, "Mom", kMom, kMomAt);
@@ -159,17 +161,23 @@ void Build(eng::World& w, const CameraViews* views) {
 
 }  // namespace
 
-void Register(eng::Resources& resources, const ChoreRotation* rotation, const CameraViews* views) {
+void Register(eng::Resources& resources, const ChoreRotation* rotation, const CameraViews* views,
+              const DecorationCatalogue* decorations) {
     resources.Register(kShinesTemplate, BuildShines);
     resources.Register(kFreeCoinsRewardTemplate, BuildFreeCoinsReward);
+    room::RegisterRoomShopTemplates(resources);
     std::optional<CameraViews> kept;
     if (views) kept = *views;
+    std::optional<DecorationCatalogue> catalogue;
+    if (decorations) catalogue = *decorations;
     if (!rotation) {
-        resources.RegisterScene(kSceneName, [kept](eng::World& world) { Build(world, kept ? &*kept : nullptr); });
+        resources.RegisterScene(kSceneName, [kept, catalogue](eng::World& world) {
+            Build(world, kept ? &*kept : nullptr, catalogue ? &*catalogue : nullptr);
+        });
         return;
     }
-    resources.RegisterScene(kSceneName, [loop = *rotation, kept](eng::World& world) {
-        Build(world, kept ? &*kept : nullptr);
+    resources.RegisterScene(kSceneName, [loop = *rotation, kept, catalogue](eng::World& world) {
+        Build(world, kept ? &*kept : nullptr, catalogue ? &*catalogue : nullptr);
         SetUpChoreLoop(world, loop);
     });
 }

@@ -5,6 +5,7 @@
 
 #include "content/CameraViews.h"
 #include "content/ChoreRotation.h"
+#include "content/room/DecorationCatalogue.h"
 #include "engine/core/Resources.h"
 
 namespace home {
@@ -15,7 +16,9 @@ inline constexpr const char* kFreeCoinsRewardTemplate = "FreeCoinsReward";
 
 // With a rotation, the scene comes with the chore loop in it (see ChoreLoopSetup); without
 // one it is the room alone.
-// `views` are the camera records of the home and room views (assets/data/camera_views.json).
-void Register(eng::Resources& resources, const ChoreRotation* rotation = nullptr, const CameraViews* views = nullptr);
+// `views` are the camera records of the home and room views (assets/data/camera_views.json);
+// with `decorations` the room has its decorations and the room view its decorate screen.
+void Register(eng::Resources& resources, const ChoreRotation* rotation = nullptr, const CameraViews* views = nullptr,
+              const DecorationCatalogue* decorations = nullptr);
 
 }  // namespace home

@@ -29,15 +29,19 @@ constexpr float kBackZ = 3.2f;
 constexpr float kFrontZ = -4.0f;
 constexpr float kWallHeight = 5.0f;
 
-void Walls(eng::Transform& room) {
+RoomWalls Walls(eng::Transform& room) {
     const float depth = kBackZ - kFrontZ;
     const float midZ = (kBackZ + kFrontZ) * 0.5f;
     const float midY = kFloorY + kWallHeight * 0.5f;
     Slab(room, "Floor", {2 * kHalfWidth + 0.2f, 0.1f, depth}, kFloor, {0, kFloorY - 0.05f, midZ});
-    Slab(room, "BackWall", {2 * kHalfWidth + 0.2f, kWallHeight, 0.1f}, kWall, {0, midY, kBackZ + 0.05f});
-    Slab(room, "WallL", {0.1f, kWallHeight, depth}, kSideWall, {-kHalfWidth - 0.05f, midY, midZ});
-    Slab(room, "WallR", {0.1f, kWallHeight, depth}, kSideWall, {kHalfWidth + 0.05f, midY, midZ});
+    eng::SceneObject& back = Slab(room, "BackWall", {2 * kHalfWidth + 0.2f, kWallHeight, 0.1f}, kWall, {0, midY, kBackZ + 0.05f});
+    const eng::MaterialPtr sides = eng::Material::Make(kSideWall);
+    for (const float side : {-1.0f, 1.0f})
+        Slab(room, side < 0 ? "WallL" : "WallR", {0.1f, kWallHeight, depth}, kSideWall, {side * (kHalfWidth + 0.05f), midY, midZ})
+            .GetComponent<eng::MeshRenderer>()
+            ->SetMaterial(sides);
     Slab(room, "Skirting", {2 * kHalfWidth, 0.12f, 0.04f}, kSkirting, {0, kFloorY + 0.06f, kBackZ - 0.02f});
+    return {back.GetComponent<eng::MeshRenderer>(), sides};
 }
 
 // A sky-coloured pane in a frame with a cross bar, on the back wall.
@@ -105,8 +109,8 @@ void Rug(eng::Transform& room, glm::vec3 at) {
 
 }  // namespace
 
-void BuildRoom(eng::Transform& room) {
-    Walls(room);
+RoomWalls BuildRoom(eng::Transform& room) {
+    const RoomWalls walls = Walls(room);
     Window(room, {-0.75f, kFloorY + 2.25f, kBackZ - 0.01f}, {1.0f, 1.1f});
     Picture(room, {0.85f, kFloorY + 2.1f, kBackZ - 0.03f});
     Sofa(room, {0.35f, kFloorY, kBackZ - 0.42f});
@@ -114,6 +118,7 @@ void BuildRoom(eng::Transform& room) {
     Plant(room, "PlantL", {-1.4f, kFloorY, kBackZ - 0.35f}, 0.5f);
     Plant(room, "PlantR", {1.42f, kFloorY, 2.2f}, 0.25f);
     Rug(room, {0, kFloorY, 1.5f});
+    return walls;
 }
 
 }  // namespace home

@@ -521,7 +521,7 @@ void GameManager::GoToHomeScreen(bool EnableCollectScreen) {
     eng::LogDebug("Home Screen");
     Show(story.boyRoomView, true);
     DisableAllSystem();
-    story.setRoomView();
+    story.setView();
     if (EnableCollectScreen)
         if (UIHandler* ui = UIHandler::_instance.Get())
             if (UI_CollectionScreen* screen = ui->collection.Get()) {
@@ -550,7 +550,7 @@ void GameManager::ExitChores() {
     if (eng::SceneObject* mom = story.mom.Get()) mom->transform().SetLocalPosition({1.0f, -0.203f, 1.33f});
     Show(story.boyRoomView, true);
     DisableAllSystem();
-    story.setRoomView();
+    story.setView();
     ShowHomeDialogue(true);
     story.StartMomAnim2();
 }

@@ -34,6 +34,7 @@ public:
     eng::Ref<eng::SceneObject> g_CharacterSelectScreen;  // the two children to choose from, hidden
     eng::Ref<eng::SceneObject> t_CharacterSelectText;    // its caption on the canvas, hidden
     eng::Ref<eng::SceneObject> g_PointLight;             // the room light
+    eng::Ref<eng::SceneObject> roomShop;                 // the room view's decorate layer, when the room has one
     // The camera records of the home view and the room view, when the scene was given them;
     // otherwise the story takes both from the camera as the scene placed it.
     bool hasViews = false;

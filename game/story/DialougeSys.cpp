@@ -40,12 +40,12 @@ void DialougeSys::FTUE(int value) { SavedKeys::Ftue.Set(value); }
 bool DialougeSys::IsIntroCharacterSelected() { return SavedKeys::IsIntroCharacterSelected.Get(); }
 void DialougeSys::IsIntroCharacterSelected(bool chosen) { SavedKeys::IsIntroCharacterSelected.Set(chosen); }
 
-void DialougeSys::OnEnable() { setRoomView(); }
+void DialougeSys::OnEnable() { setView(); }
 
 // The scene hands its objects over after this component is made, so the first view and the
 // start wait for Start.
 void DialougeSys::Start() {
-    setRoomView();
+    setView();
     StartGame();
 }
 
@@ -278,7 +278,7 @@ void DialougeSys::StartMomAnimHygiene(bool FromBtn) {
 
 void DialougeSys::ShowPlayButtons() {
     UI_Dislouges* p = mDialogues.Get();
-    if (!p) return;
+    if (!p || IsInRoom) return;  // the room view has no Ready: it comes back with the home view
     Show(p->g_UpgradeRoomTop, true);
     p->ShowReady(true);
     p->ShowHygieneButton(HygieneEnabled());
@@ -325,22 +325,28 @@ CamProperties DialougeSys::CaptureView() const {
     return view;
 }
 
-void DialougeSys::setRoomView() {
+void DialougeSys::setRoomView() { PlaceCamera(boyRoomProps); }
+
+void DialougeSys::setView() { PlaceCamera(thisviewProps); }
+
+void DialougeSys::PlaceCamera(const CamProperties& view) {
     eng::Camera* cam = MainCamera.Get();
     eng::SceneObject* pivot = charP.Get();
     if (!cam || !pivot) return;
     cam->transform().SetParent(&pivot->transform(), true);
-    ApplyView(boyRoomProps);
+    ApplyView(view);
     cam->backgroundColor = DefaultCameraColor;
 }
 
-void DialougeSys::setView() { ApplyView(thisviewProps); }
-
+// The room view looks over the whole room from above, with the decorate screen's layer on;
+// the home view is the talk between the mother and the child, with Ready.
 void DialougeSys::GoToRoom() {
+    if (IsInRoom) return;
+    IsInRoom = true;
     if (UI_panelEffect* fade = FadePanel()) fade->FadeIn();
     const eng::Ref<DialougeSys> self(this);
     After(0.2f, [self] {
-        if (!self) return;
+        if (!self || !self->IsInRoom) return;
         if (UI_panelEffect* fade = FadePanel()) fade->FadeOut();
         Show(self->boyRoomView, true);
         if (UI_Dislouges* p = self->mDialogues.Get()) {
@@ -349,18 +355,22 @@ void DialougeSys::GoToRoom() {
             p->ShowRoomButtons(true);
         }
         self->setRoomView();
+        Show(self->roomShop, true);
     });
 }
 
 void DialougeSys::GoToHome() {
+    if (!IsInRoom) return;
+    IsInRoom = false;
     if (UI_panelEffect* fade = FadePanel()) fade->FadeIn();
-    Show(boyRoomView, false);
+    Show(roomShop, false);
     const eng::Ref<DialougeSys> self(this);
     After(0.2f, [self] {
-        if (!self) return;
+        if (!self || self->IsInRoom) return;
         if (UI_panelEffect* fade = FadePanel()) fade->FadeOut();
         if (UI_Dislouges* p = self->mDialogues.Get()) {
             p->ShowReady(true);
+            p->ShowHygieneButton(HygieneEnabled());
             p->ShowRoomButtons(false);
         }
         self->setView();

@@ -2,8 +2,8 @@
 // launch the player picks the boy or the girl (SelectCharacter on each), then a short story
 // is told in speech bubbles, one line per tap; on every later visit of the home screen the
 // mother asks for the next chore set, or for a wash when the hygiene meter is empty. It also
-// sets the camera and the sun for the room view and the home view, with the white flash
-// between them.
+// sets the camera and the sun for the home view (the talk, where Ready is) and the room view
+// (the whole room from above, to decorate), with the white flash between them.
 //
 // Timed steps are one-shot delayed calls that are not cancelled; the ones that must not run
 // while the mother asks for a wash check IsMomHygieneActive when they come due.
@@ -44,6 +44,7 @@ public:
     eng::Ref<eng::SceneObject> mom;
     eng::Ref<eng::SceneObject> g_BoyOnUI, g_GirlOnUI;  // the child's picture on the panel
     eng::Ref<eng::SceneObject> boyRoomView;             // the room set
+    eng::Ref<eng::SceneObject> roomShop;                // the decorate screen's layer, on in the room view
     // Both views keep the near clip distance in farClip and the far one in nearClip.
     CamProperties thisviewProps;  // the home view
     CamProperties boyRoomProps;   // the room view
@@ -57,6 +58,7 @@ public:
     bool IsIntroInitialized = false;
     int story = 0;
     bool IsMomHygieneActive = false;  // she is asking for a wash: she does not walk off
+    bool IsInRoom = false;            // the room view is on (the room button was pressed)
 
     // Stored: which child was chosen (the boy unless the girl was), whether the choice was
     // made, and whether the first-launch story was told (1).
@@ -100,6 +102,7 @@ private:
     void ShowPlayButtons();
     void MomWalksTo(float x, float seconds);
     void ApplyView(const CamProperties& view);
+    void PlaceCamera(const CamProperties& view);  // under charP, with the room's background
     CamProperties CaptureView() const;
     void PlayChild(const char* state);
     void PlayMom(const char* state);
