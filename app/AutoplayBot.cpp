@@ -354,8 +354,8 @@ bool AutoplayBot::TapGift(eng::World& world) {
 
 // After a set: from the home screen into the room view, the decorate screen, the tab and the
 // button of the cheapest variant the coins pay for, OK; then the screen closed and home again.
-// One a set, and one at the start when the coins kept from before pay for it; with nothing
-// affordable it stays home.
+// One after each set but the last, and one at the start when the coins kept from before pay
+// for it; with nothing affordable it stays home.
 bool AutoplayBot::TapRoomShop(eng::World& world) {
     DialougeSys* story = world.scene.FindObjectOfType<DialougeSys>();
     RoomPurchaseManager* shop = world.scene.FindObjectOfType<RoomPurchaseManager>();
@@ -427,9 +427,9 @@ void AutoplayBot::BeginFrame(eng::World& world) {
         return;
     }
 
-    // The last set is done: stop once the game is back on the home panel, its decoration bought.
-    const DialougeSys* story = world.scene.FindObjectOfType<DialougeSys>();
-    if (finished() && !decorate_ && !(story && story->IsInRoom) && world.scene.FindObjectOfType<HomePanel>()) {
+    // The last set is done: stop once the game is back on the home panel (what it paid is
+    // left for the next launch to spend).
+    if (finished() && world.scene.FindObjectOfType<HomePanel>()) {
         world.Quit();
         return;
     }

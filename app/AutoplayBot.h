@@ -5,7 +5,7 @@
 // the claim of every finished mission) and rubs whatever of the current chore the camera
 // shows, stroke by stroke, or plays the kind its own way (app/bot/BotPlay.h); when the shown
 // percentage stops moving it skips the chore with a rewarded video, as a player would (a
-// refused video leaves it rubbing on). Before the first set and after each one it buys the
+// refused video leaves it rubbing on). Before the first set and between sets it buys the
 // cheapest room decoration it can afford, through the room view's decorate screen. It prints
 // a line per finished chore, payment, set and decoration, and keeps a record of every chore
 // for the run's report. It is the end-to-end and soak driver; when nothing has been finished

@@ -26,7 +26,7 @@ constexpr glm::vec4 kCard{0.98f, 0.98f, 1.0f, 1.0f};
 constexpr glm::vec4 kInk{0.16f, 0.18f, 0.28f, 1.0f};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kTag{0.20f, 0.16f, 0.30f, 0.85f};
-constexpr glm::vec4 kTick{0.36f, 0.78f, 0.36f, 1};
+constexpr glm::vec4 kTick{0.30f, 0.72f, 0.30f, 1};
 constexpr glm::vec4 kClose{0.90f, 0.36f, 0.36f, 1.0f};
 constexpr glm::vec4 kBarBack{0.20f, 0.16f, 0.30f, 0.55f};
 constexpr glm::vec4 kBarFill{1.0f, 0.45f, 0.55f, 1.0f};
@@ -78,10 +78,7 @@ Purchasable& VariantButton(eng::SceneObject& panel, const DecorationItem& item, 
         price.wrap = false;
         p.t_Cost = &price;
     }
-    eng::SceneObject& tick = Element("Tick", o, {1, 1}, {-34, -34}, {56, 56});
-    hud::Panel(tick, kTick, eng::Sprites::Circle());
-    hud::Picture("Check", tick, {0.5f, 0.5f}, {0, 0}, {40, 40}, eng::Sprites::Check());
-    tick.GetComponent<eng::Image>()->color.a = 0.0f;
+    hud::Picture("Tick", o, {1, 1}, {-36, -36}, {56, 56}, eng::Sprites::Check()).color = glm::vec4(glm::vec3(kTick), 0.0f);
     p.Name = item.Name;
     p.Name_Key = item.Name_Key;
     p.Cost = static_cast<float>(item.Cost);
@@ -135,8 +132,8 @@ void UpgradeScreen(eng::SceneObject& layer, RoomPurchaseManager& shop, const Dec
         const DecorationCategory& category = catalogue.Categories[c];
         const float x = -500.0f + tabWidth * (static_cast<float>(c) + 0.5f);
         eng::SceneObject& tab = Element(("Tab" + std::to_string(c)).c_str(), sheet, {0.5f, 1.0f}, {x, -70}, {tabWidth - 16, 110});
-        eng::Button& press = ButtonOn(tab, hud::kButton);
-        eng::Text& name = hud::FittedLabel(Element("Label", tab, {0.5f, 0.5f}, {0, 0}, {tabWidth - 40, 90}), 44, kWhite);
+        eng::Button& press = ButtonOn(tab, kWhite);  // tinted by the manager: opaque when chosen
+        eng::Text& name = hud::FittedLabel(Element("Label", tab, {0.5f, 0.5f}, {0, 0}, {tabWidth - 40, 90}), 44, kInk);
         name.wrap = false;
         Localize(name, category.Tab);
         shop.Categories.emplace_back(tab.GetComponent<eng::Image>());
@@ -175,14 +172,16 @@ void PurchasePopup(eng::SceneObject& layer, RoomPurchaseManager& shop) {
     eng::SceneObject& popup = Element("PopupPurchase", layer, {0.5f, 0.5f}, {0, 0}, {0, 0});
     popup.GetComponent<eng::RectTransform>()->StretchToParent();
     popup.AddComponent<eng::Image>().color = {0, 0, 0, 0.01f};
-    eng::SceneObject& card = Element("Card", popup, {0.5f, 0.5f}, RoomPurchaseManager::kPopupLow, {900, 400});
+    // Placed by its foot, so that low on the screen it stays whole under the previewed piece.
+    eng::SceneObject& card = Element("Card", popup, {0.5f, 0.5f}, RoomPurchaseManager::kPopupLow, {900, 420});
+    card.GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.0f};
     hud::Panel(card, kCard);
-    eng::Text& question = hud::FittedLabel(Element("Question", card, {0.5f, 1.0f}, {0, -80}, {760, 110}), 60, kInk);
+    eng::Text& question = hud::FittedLabel(Element("Question", card, {0.5f, 1.0f}, {0, -75}, {700, 100}), 60, kInk);
     question.wrap = false;
-    hud::Picture("Coin", card, {0.5f, 0.5f}, {-90, 10}, {80, 80}, eng::Sprites::Coin());
-    eng::Text& price = hud::FittedLabel(Element("Price", card, {0.5f, 0.5f}, {40, 10}, {200, 80}), 60, kInk);
+    hud::Picture("Coin", card, {0.5f, 0.5f}, {-90, 20}, {80, 80}, eng::Sprites::Coin());
+    eng::Text& price = hud::FittedLabel(Element("Price", card, {0.5f, 0.5f}, {40, 20}, {200, 80}), 60, kInk);
     price.wrap = false;
-    eng::SceneObject& ok = Element("Okay", card, {0.5f, 0.0f}, {0, 90}, {480, 130});
+    eng::SceneObject& ok = Element("Okay", card, {0.5f, 0.0f}, {0, 85}, {480, 120});
     eng::Button& okButton = ButtonOn(ok, hud::kButton);
     eng::Text& okLabel = hud::OneLineLabel(ok.scene(), ok, 60);
     okLabel.color = kWhite;

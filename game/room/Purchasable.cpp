@@ -39,8 +39,10 @@ void Purchasable::Start() {
     const eng::Ref<Purchasable> self(this);
     if (eng::Button* b = myBtn.Get()) b->onClick.Add([self] { if (self) self->BuyItem(); }, this);
     // A variant that starts after the manager has applied the room refreshes itself; it never
-    // resets the walls, so a finish the manager applied stays.
-    if (Manager().started()) CheckForUnlock();
+    // resets the walls, so a finish the manager applied stays. (Looked up, not made: one that
+    // starts first leaves the room to the manager's own start.)
+    const RoomPurchaseManager* manager = scene().FindObjectOfType<RoomPurchaseManager>();
+    if (manager && manager->started()) CheckForUnlock();
 }
 
 bool Purchasable::HasMaterialSlot() const {
@@ -162,8 +164,10 @@ void Purchasable::ShowTemporaryAndAskForPurchase() {
     if (eng::SceneObject* piece = roomObject.Get()) piece->SetActive(true);
 }
 
+// A piece already shown by its preview has made its entrance; one bought unseen (by a video)
+// makes it now.
 void Purchasable::Owned() {
-    ArmAnimation();
+    if (!roomObject || !roomObject->activeSelf()) ArmAnimation();
     IsUnlocked(true);
     IsSelected(true);
     IsTemporaryShow = false;

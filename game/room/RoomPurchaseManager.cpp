@@ -201,10 +201,9 @@ void RoomPurchaseManager::FloatLabel(eng::SceneObject& at, const std::string& wo
     label->SetActive(true);
 }
 
+// The text goes where the language puts it ("Not enough COINS", "COINSが足りない").
 void RoomPurchaseManager::GenerateNotEnough(eng::SceneObject& at, const std::string& text) {
-    std::string lead = LocalizationManager::Instance()->GetText("not_enough");
-    if (const size_t marker = lead.find("<x>"); marker != std::string::npos) lead.replace(marker, 3, " ");
-    FloatLabel(at, lead + eng::ToUpper(text));
+    FloatLabel(at, LocalizationManager::Instance()->GetText("not_enough", eng::ToUpper(text)));
 }
 
 void RoomPurchaseManager::GenerateNotEnoughFull(eng::SceneObject& at, const std::string& text) { FloatLabel(at, eng::ToUpper(text)); }
