@@ -347,7 +347,12 @@ void DialougeSys::GoToRoom() {
     const eng::Ref<DialougeSys> self(this);
     After(0.2f, [self] {
         if (!self || !self->IsInRoom) return;
-        if (UI_panelEffect* fade = FadePanel()) fade->FadeOut();
+        // The view has changed under the flash: its buttons take taps while it fades, so the
+        // way back answers at once.
+        if (UI_panelEffect* fade = FadePanel()) {
+            fade->FadeOut();
+            fade->ReleaseTouches();
+        }
         Show(self->boyRoomView, true);
         if (UI_Dislouges* p = self->mDialogues.Get()) {
             p->ShowReady(false);
@@ -367,7 +372,10 @@ void DialougeSys::GoToHome() {
     const eng::Ref<DialougeSys> self(this);
     After(0.2f, [self] {
         if (!self || self->IsInRoom) return;
-        if (UI_panelEffect* fade = FadePanel()) fade->FadeOut();
+        if (UI_panelEffect* fade = FadePanel()) {
+            fade->FadeOut();
+            fade->ReleaseTouches();
+        }
         if (UI_Dislouges* p = self->mDialogues.Get()) {
             p->ShowReady(true);
             p->ShowHygieneButton(HygieneEnabled());

@@ -18,3 +18,7 @@ void UI_panelEffect::FadeIn() {
             if (eng::Image* p = ref.Get()) p->raycastTarget = false;
         });
 }
+
+void UI_panelEffect::ReleaseTouches() {
+    if (eng::Image* panel = FadePanel.Get()) panel->raycastTarget = false;
+}

@@ -14,4 +14,6 @@ public:
 
     void FadeIn();
     void FadeOut() { FadeIn(); }  // the same flash either way
+    // The flash fades on but lets touches through from now: the screen behind it is ready.
+    void ReleaseTouches();
 };

@@ -8,7 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TestWorld.h"
+#include "app/GameData.h"
 #include "app/GameRun.h"
+#include "content/home/HomeScene.h"
+#include "engine/backend/EngineSystems.h"
+#include "game/room/Purchasable.h"
+#include "game/room/RoomPurchaseManager.h"
 #include "engine/core/World.h"
 #include "engine/core/PrefsFile.h"
 #include "game/SavedKeys.h"
@@ -115,4 +121,39 @@ TEST(Autoplay, BuysTheOutfitsItsKeysCover) {
     EXPECT_TRUE(SavedKeys::IsCostumeUnlocked("Girl_Doctor").Get());
     EXPECT_TRUE(SavedKeys::IsCostumeSelected("Girl_Doctor").Get());
     EXPECT_FALSE(SavedKeys::IsCostumeSelected("Girl_Gardener").Get());
+}
+
+// The bot buys a decoration after its first set, through the decorate screen; the report names
+// it, and the next launch shows it in the room.
+TEST(Autoplay, BuysADecorationAfterASetAndTheNextLaunchShowsIt) {
+    if (!std::getenv("SCRUBBO_TEST_BIN")) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
+    TempDir dir;
+    int status = -1;
+    const std::string run = RunGame("--headless --autoplay --sets 2 --report " + (dir / "r.json").string() +
+                                        " --data-dir " + (dir / "data").string(),
+                                    status);
+    EXPECT_EQ(status, 0) << run;
+    EXPECT_NE(run.find("decoration: "), std::string::npos) << run;
+    const nlohmann::json report = nlohmann::json::parse(ReadText((dir / "r.json").string()), nullptr, false);
+    ASSERT_TRUE(report.is_object()) << run;
+    ASSERT_EQ(report["decorations"].size(), 1u) << report.dump();
+    EXPECT_TRUE(report["decorations"][0]["selected"].get<bool>());
+    const std::string item = report["decorations"][0]["item"];
+
+    eng::World world(eng::WorldConfig{1, eng::OpenPrefsFile(dir / "data" / "prefs.db"), nullptr});
+    eng::InstallEngineSystems(world, {false, {}});
+    GameData data;
+    ASSERT_EQ(LoadGameData(world, SCRUBBO_SOURCE_DIR "/assets", data), "");
+    home::Register(world.resources, &data.rotation, &data.views, &data.decorations);
+    world.LoadScene(home::kSceneName);
+    world.StepFrames(60);
+    const RoomPurchaseManager* shop = world.scene.FindObjectOfType<RoomPurchaseManager>();
+    ASSERT_NE(shop, nullptr);
+    int shown = 0;
+    for (const eng::Ref<Purchasable>& p : shop->purchasables) {
+        const bool bought = p->Name + std::to_string(p->Index) == item;
+        EXPECT_EQ(p->roomObject && p->roomObject->activeInHierarchy(), bought && !p->IsMaterialPurchase) << p->Name << p->Index;
+        shown += bought;
+    }
+    EXPECT_EQ(shown, 1) << item;
 }

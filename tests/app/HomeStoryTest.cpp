@@ -18,6 +18,8 @@
 #include "game/localisation/LocalizationManager.h"
 #include "game/popups/PopupManager.h"
 #include "game/progression/HygieneManager.h"
+#include "game/room/Purchasable.h"
+#include "game/room/RoomPurchaseManager.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/story/DialougeSys.h"
 #include "game/story/SelectCharacter.h"
@@ -35,7 +37,7 @@ struct HomeStoryTest : ::testing::Test {
         eng::InstallEngineSystems(t.world, {false, {}});
         GameData data;
         ASSERT_EQ(LoadGameData(t.world, SCRUBBO_SOURCE_DIR "/assets", data), "");
-        home::Register(t.world.resources, &data.rotation, &data.views);
+        home::Register(t.world.resources, &data.rotation, &data.views, &data.decorations);
     }
     void Open() {
         t.world.LoadScene(home::kSceneName);
@@ -197,3 +199,44 @@ TEST_F(HomeStoryTest, ADragOnTheHomeScreenTurnsTheChildShown) {
 }
 
 }  // namespace
+
+// The room button leads into the room view: the camera over the whole room, the decorate
+// screen's layer and the way back instead of Ready; a tap on the way back brings the home view
+// back, and the room button works again after it. The pieces owned stand in the room in both.
+TEST_F(HomeStoryTest, TheRoomButtonGoesIntoTheRoomViewAndTheNextTapBackHome) {
+    StoreStoryTold();
+    SavedKeys::IsUnlocked("Clock", 0).Set(true);
+    SavedKeys::IsSelected("Clock", 0).Set(true);
+    SavedKeys::Money.Set(5000);
+    Open();
+    t.Seconds(kReadyShowsSeconds + 1.5f);
+    const eng::Camera* cam = eng::Camera::main();
+    const RoomPurchaseManager* shop = t.scene().FindObjectOfType<RoomPurchaseManager>();
+    ASSERT_TRUE(cam && shop && story->roomShop);
+    const auto homeView = [&] {
+        EXPECT_LT(glm::distance(cam->transform().position(), story->thisviewProps.camPos), 1e-3f);
+        EXPECT_FALSE(Shown(story->roomShop.Get()));
+        EXPECT_TRUE(ReadyShown());
+        EXPECT_TRUE(Shown(&panel->RoomBtn->sceneObject()));
+    };
+    const auto roomView = [&] {
+        EXPECT_LT(glm::distance(cam->transform().position(), story->boyRoomProps.camPos), 1e-3f);
+        EXPECT_TRUE(Shown(story->roomShop.Get()));
+        EXPECT_TRUE(Shown(shop->g_DecorateRoomButton.Get()));
+        EXPECT_FALSE(ReadyShown());
+        EXPECT_TRUE(Shown(&panel->HomeBtn->sceneObject()));
+    };
+    EXPECT_GT(glm::distance(story->thisviewProps.camPos, story->boyRoomProps.camPos), 0.5f) << "the two views differ";
+    homeView();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TapUi(panel->RoomBtn->sceneObject());
+        t.Seconds(0.5f);
+        roomView();
+        TapUi(panel->HomeBtn->sceneObject());
+        t.Seconds(0.5f);
+        homeView();
+    }
+    const Purchasable* clock = shop->SlotOf("Clock").front();
+    EXPECT_TRUE(clock->roomObject && clock->roomObject->activeInHierarchy());
+}
