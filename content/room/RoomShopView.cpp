@@ -91,7 +91,7 @@ Purchasable& VariantButton(eng::SceneObject& panel, const DecorationItem& item, 
 }
 
 void ProgressBar(eng::SceneObject& layer, RoomPurchaseManager& shop) {
-    eng::SceneObject& bar = Element("RoomProgress", layer, {0.5f, 1.0f}, {40, -340}, {560, 80});
+    eng::SceneObject& bar = Element("RoomProgress", layer, {0.5f, 1.0f}, {-60, -440}, {560, 80});
     hud::Panel(bar, kBarBack);
     eng::SceneObject& fillArea = Element("Fill", bar, {0.5f, 0.5f}, {0, 0}, {530, 54});
     eng::Image& fill = hud::Panel(fillArea, kBarFill);
@@ -178,8 +178,8 @@ void PurchasePopup(eng::SceneObject& layer, RoomPurchaseManager& shop) {
     hud::Panel(card, kCard);
     eng::Text& question = hud::FittedLabel(Element("Question", card, {0.5f, 1.0f}, {0, -75}, {700, 100}), 60, kInk);
     question.wrap = false;
-    hud::Picture("Coin", card, {0.5f, 0.5f}, {-90, 20}, {80, 80}, eng::Sprites::Coin());
-    eng::Text& price = hud::FittedLabel(Element("Price", card, {0.5f, 0.5f}, {40, 20}, {200, 80}), 60, kInk);
+    hud::Picture("Coin", card, {0.5f, 0.5f}, {-90, 5}, {80, 80}, eng::Sprites::Coin());
+    eng::Text& price = hud::FittedLabel(Element("Price", card, {0.5f, 0.5f}, {40, 5}, {200, 80}), 60, kInk);
     price.wrap = false;
     eng::SceneObject& ok = Element("Okay", card, {0.5f, 0.0f}, {0, 85}, {480, 120});
     eng::Button& okButton = ButtonOn(ok, hud::kButton);

@@ -3,6 +3,7 @@
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/effects/ScaleEntrance.h"
 
 namespace {
 constexpr glm::vec3 kHidden{0.0f, 0.0f, 1.0f};
@@ -55,10 +56,6 @@ eng::Routine AnimateMe::Entrance(float delay) {
     Animate();
 }
 
-eng::TweenHandle AnimateMe::ScaleTween(glm::vec3 to, float seconds) {
-    return eng::ScaleTo(transform(), to, seconds).SetTarget(Id()).SetIgnoreTimeScale();
-}
-
 void AnimateMe::Animate() {
     if (Slides()) {
         eng::RectTransform* rt = GetComponent<eng::RectTransform>();
@@ -76,16 +73,5 @@ void AnimateMe::Animate() {
         return;
     }
     if (animationType != AnimationType::Scale) return;
-    if (IsOverrideEaseType) {
-        ScaleTween(OriginalScale, 0.5f).SetEase(EaseType);
-    } else if (IsBounceEffect && IsExtraBounceEffect) {
-        const eng::Ref<AnimateMe> self(this);
-        ScaleTween(OriginalScale * 1.3f, 1.0f).OnComplete([self] {
-            if (AnimateMe* me = self.Get()) me->ScaleTween(me->OriginalScale, 0.5f);
-        });
-    } else if (IsBounceEffect) {
-        ScaleTween(OriginalScale, 0.5f).SetEase(eng::Ease::OutBounce);
-    } else {
-        ScaleTween(OriginalScale, 0.3f);
-    }
+    PlayScaleEntrance(transform(), Id(), OriginalScale, {IsOverrideEaseType, EaseType, IsBounceEffect, IsExtraBounceEffect});
 }

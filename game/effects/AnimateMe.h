@@ -46,5 +46,4 @@ private:
     void PutAtStart();
     eng::Routine Entrance(float delay);
     void Animate();
-    eng::TweenHandle ScaleTween(glm::vec3 to, float seconds);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
+#include "game/effects/ScaleEntrance.h"
 
 namespace {
 constexpr glm::vec3 kHidden{0.0f, 0.0f, 1.0f};
@@ -53,10 +54,6 @@ eng::Routine AnimateMeWorld::Entrance(float delay) {
     Animate();
 }
 
-eng::TweenHandle AnimateMeWorld::ScaleTween(glm::vec3 to, float seconds) {
-    return eng::ScaleTo(transform(), to, seconds).SetTarget(Id()).SetIgnoreTimeScale();
-}
-
 void AnimateMeWorld::Animate() {
     IsAnimateAvailable = false;
     if (Slides()) {
@@ -65,16 +62,5 @@ void AnimateMeWorld::Animate() {
         return;
     }
     if (animationType != AnimationType::Scale) return;
-    if (IsOverrideEaseType) {
-        ScaleTween(OriginalScale, 0.5f).SetEase(EaseType);
-    } else if (IsBounceEffect && IsExtraBounceEffect) {
-        const eng::Ref<AnimateMeWorld> self(this);
-        ScaleTween(OriginalScale * 1.3f, 1.0f).OnComplete([self] {
-            if (AnimateMeWorld* me = self.Get()) me->ScaleTween(me->OriginalScale, 0.5f);
-        });
-    } else if (IsBounceEffect) {
-        ScaleTween(OriginalScale, 0.5f).SetEase(eng::Ease::OutBounce);
-    } else {
-        ScaleTween(OriginalScale, 0.3f);
-    }
+    PlayScaleEntrance(transform(), Id(), OriginalScale, {IsOverrideEaseType, EaseType, IsBounceEffect, IsExtraBounceEffect});
 }

@@ -39,6 +39,5 @@ private:
     glm::vec3 StartPoint() const;
     eng::Routine Entrance(float delay);
     void Animate();
-    eng::TweenHandle ScaleTween(glm::vec3 to, float seconds);
     void Rest();  // at its place and size
 };

@@ -117,33 +117,18 @@ void RoomPurchaseManager::OpenPurchasePopup(bool IsOnCentre, const std::string& 
     if (eng::RectTransform* bg = rt_popUpBG.Get()) bg->anchoredPosition = IsOnCentre ? kPopupCentre : kPopupLow;
     if (eng::Button* ok = okBtn.Get()) ok->interactable = coins <= static_cast<float>(Coins());
     Show(g_CloseDecorateRoomButton, false);
-    for (const eng::Ref<eng::SceneObject>& o : hiddenWhileAsking) Show(o, false);
 }
 
 // The answer is taken once: the actions are cleared before either runs, so a second tap on
 // OK (or on the cross) finds nothing to do.
-void RoomPurchaseManager::PopupOk() {
+void RoomPurchaseManager::Answer(bool ok) {
     if (!IsPopupOpen()) return;
-    Action answer = std::move(callback);
+    Action answer = std::move(ok ? callback : callbackNo);
     callback = nullptr;
     callbackNo = nullptr;
     Show(g_PopupPurchase, false);
     Show(g_UpgradeScreen, true);
     Show(g_CloseDecorateRoomButton, true);
-    for (const eng::Ref<eng::SceneObject>& o : hiddenWhileAsking) Show(o, true);
-    PlayButton();
-    if (answer) answer();
-}
-
-void RoomPurchaseManager::PopupNo() {
-    if (!IsPopupOpen()) return;
-    Action answer = std::move(callbackNo);
-    callback = nullptr;
-    callbackNo = nullptr;
-    Show(g_PopupPurchase, false);
-    Show(g_UpgradeScreen, true);
-    Show(g_CloseDecorateRoomButton, true);
-    for (const eng::Ref<eng::SceneObject>& o : hiddenWhileAsking) Show(o, true);
     PlayButton();
     if (answer) answer();
 }

@@ -60,8 +60,6 @@ public:
     eng::Ref<eng::Text> t_PercentageText;
     eng::Ref<eng::SceneObject> g_WhiteIconBG;
     eng::Ref<CoinsAndKeys> wallet;
-    // Hidden while the pop-up asks, shown again when it closes (Ready, hygiene, room buttons).
-    std::vector<eng::Ref<eng::SceneObject>> hiddenWhileAsking;
 
     eng::Event<const std::string&> SomethingPurchased;
     eng::Event<glm::vec3> Celebrate;  // where the piece is: confetti, the success feel, a sparkle
@@ -72,8 +70,8 @@ public:
     void CloseUpgrades();
     void SelectCategory(int category);
     void OpenPurchasePopup(bool IsOnCentre, const std::string& OptionName, float coins, Action Callback, Action CallbackNo);
-    void PopupOk();
-    void PopupNo();
+    void PopupOk() { Answer(true); }
+    void PopupNo() { Answer(false); }
     void CheckForUnlocks();
     int GetNumberOfItemsPurchased() const;
     float OwnedShare() const;
@@ -92,6 +90,7 @@ public:
 
 private:
     void CollectPurchasables();
+    void Answer(bool ok);
     void ShowProgress(float fill);
     void FloatLabel(eng::SceneObject& at, const std::string& words);
 
