@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
+#include "game/ads/Ad_Manager.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/effects/MoveAndDestroyParticle.h"
 #include "game/popups/PopupManager.h"
@@ -40,7 +41,8 @@ const char* kCatalogue = R"({
         {"Tab": "deco_tab_lights", "Items": [
             {"Name": "Lamp", "Index": 0, "Name_Key": "deco_lamp", "Cost": 150, "Model": "FloorLamp", "Colors": ["#FFFF00", "#000000"]},
             {"Name": "Lamp", "Index": 1, "Name_Key": "deco_lamp", "Cost": 500, "Model": "GlobeLamp", "Colors": ["#FFFFFF", "#000000"]},
-            {"Name": "Carpet", "Index": 0, "Name_Key": "deco_carpet", "Cost": 50, "Model": "RectCarpet", "Colors": ["#0000FF", "#FFFFFF"]}
+            {"Name": "Carpet", "Index": 0, "Name_Key": "deco_carpet", "Cost": 50, "Model": "RectCarpet", "Colors": ["#0000FF", "#FFFFFF"]},
+            {"Name": "Carpet", "Index": 1, "Name_Key": "deco_carpet", "IsWatchOne": true, "Model": "RoundCarpet", "Colors": ["#FF00FF", "#FFFFFF"]}
         ]},
         {"Tab": "deco_tab_walls", "Items": [
             {"Name": "Wallpaper", "Index": 0, "Name_Key": "deco_wallpaper", "Cost": 100, "Wall": "#FF0000", "OtherWalls": "#FF8080"},
@@ -134,8 +136,8 @@ TEST_F(RoomShopTest, APurchaseIsPaidOnceAndPlacedOnceWhateverIsTappedTwice) {
     EXPECT_TRUE(s.Shown("Lamp", 0));
     EXPECT_EQ(s.Variant("Lamp", 0).roomObject->transform().localScale(), glm::vec3(1.0f)) << "grown into place";
     EXPECT_FALSE(lamp.g_CostBG->activeSelf()) << "no price on what is owned";
-    EXPECT_FLOAT_EQ(m.i_ProgressBar->fillAmount, 1.0f / 5.0f);
-    EXPECT_EQ(m.t_PercentageText->text, "20%");
+    EXPECT_FLOAT_EQ(m.i_ProgressBar->fillAmount, 1.0f / 6.0f);
+    EXPECT_EQ(m.t_PercentageText->text, "16%");
 
     const auto& events = static_cast<eng::FakeAnalytics&>(*eng::Platform::Get().analytics).events;
     int done = 0;
@@ -315,6 +317,37 @@ TEST_F(RoomShopTest, APieceComesBackWithTheRoomAtItsPlaceAndSize) {
     EXPECT_EQ(s.Variant("Lamp", 0).roomObject->transform().localScale(), glm::vec3(1.0f));
     t.Seconds(1.0f);
     EXPECT_EQ(s.Variant("Lamp", 0).roomObject->transform().localScale(), glm::vec3(1.0f));
+}
+
+// A video variant is owned once its advert is watched, for no coins, however often the reward
+// comes; the free-coins video of the not-enough pop-up pays exactly 3000 once.
+TEST_F(RoomShopTest, VideosUnlockAVariantAndPayTheFreeCoins) {
+    Shop s(t.world, 0);
+    Ad_Manager::Instance();
+    t.Seconds(1.5f);  // the first adverts load
+    int added = 0;
+    s.wallet->CoinsAdded.Add([&](int coins) { added += coins; });
+    Purchasable& video = s.Variant("Carpet", 1);
+    video.BuyItem();
+    EXPECT_FALSE(s.manager().IsPopupOpen()) << "nothing to pay: no question";
+    t.Seconds(8.0f);
+    EXPECT_TRUE(SavedKeys::IsUnlocked("Carpet", 1).Get());
+    EXPECT_TRUE(s.Shown("Carpet", 1));
+    video.VideoWatched();  // a reward that comes again
+    EXPECT_EQ(s.purchased, 1);
+    int logged = 0;
+    for (const auto& e : static_cast<eng::FakeAnalytics&>(*eng::Platform::Get().analytics).events)
+        if (e.name == "RV_ROOM_UPGRADED" || e.name == "ROOM_UPGRADE_DONE") {
+            ++logged;
+            EXPECT_EQ(std::get<std::string>(e.params.at("item")), "Carpet2");
+        }
+    EXPECT_EQ(logged, 2);
+    EXPECT_EQ(s.wallet->Coins(), 0);
+
+    s.manager().GetFreeCoins();
+    t.Seconds(8.0f);
+    EXPECT_EQ(s.wallet->Coins(), RoomPurchaseManager::kFreeCoins);
+    EXPECT_EQ(added, 3000);
 }
 
 namespace {
