@@ -91,7 +91,7 @@ Purchasable& VariantButton(eng::SceneObject& panel, const DecorationItem& item, 
 }
 
 void ProgressBar(eng::SceneObject& layer, RoomPurchaseManager& shop) {
-    eng::SceneObject& bar = Element("RoomProgress", layer, {0.5f, 1.0f}, {-60, -440}, {560, 80});
+    eng::SceneObject& bar = Element("RoomProgress", layer, {0.5f, 1.0f}, {0, -440}, {560, 80});
     hud::Panel(bar, kBarBack);
     eng::SceneObject& fillArea = Element("Fill", bar, {0.5f, 0.5f}, {0, 0}, {530, 54});
     eng::Image& fill = hud::Panel(fillArea, kBarFill);
@@ -100,7 +100,7 @@ void ProgressBar(eng::SceneObject& layer, RoomPurchaseManager& shop) {
     fill.fillOrigin = eng::FillOrigin::Left;
     fill.fillAmount = 0.0f;
     eng::Text& percent = hud::FittedLabel(Element("Percent", bar, {0.5f, 0.5f}, {0, 0}, {300, 70}), 46, kWhite);
-    eng::SceneObject& icon = Element("WhiteIconBG", bar, {0, 0.5f}, {-10, 0}, {120, 120});
+    eng::SceneObject& icon = Element("WhiteIconBG", bar, {0, 0.5f}, {50, 0}, {120, 120});
     hud::Panel(icon, kWhite, eng::Sprites::Circle());
     hud::Picture("Heart", icon, {0.5f, 0.5f}, {0, 0}, {80, 80}, eng::Sprites::Heart()).color = kBarFill;
     shop.i_ProgressBar = &fill;
@@ -160,7 +160,7 @@ void UpgradeScreen(eng::SceneObject& layer, RoomPurchaseManager& shop, const Dec
     sheet.SetActive(false);
     shop.g_UpgradeScreen = &sheet;
 
-    eng::SceneObject& close = Element("CloseDecorateRoom", layer, {1.0f, 0.0f}, {-60, 740}, {120, 120});
+    eng::SceneObject& close = Element("CloseDecorateRoom", layer, {1.0f, 0.0f}, {-60, 1150}, {120, 120});
     ButtonOn(close, kClose, eng::Sprites::Circle());
     hud::Picture("Cross", close, {0.5f, 0.5f}, {0, 0}, {64, 64}, eng::Sprites::Cross()).color = kWhite;
     close.SetActive(false);
