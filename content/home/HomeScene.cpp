@@ -112,7 +112,6 @@ void Build(eng::World& w, const CameraViews* views, const DecorationCatalogue* d
     eng::SceneObject& room = scene.CreateObject("boyRoomView");
     const RoomWalls walls = BuildRoom(room.transform());
     TurnArea(room.transform());
-    if (decorations) refs.roomShop = room::BuildRoomShop(scene, room.transform(), walls, *decorations).layer;
 
     eng::Transform& family = scene.CreateObject("Family").transform();
     eng::SceneObject& mom = BuildFigure(family, "Mom", kMom, kMomAt);
@@ -129,6 +128,7 @@ void Build(eng::World& w, const CameraViews* views, const DecorationCatalogue* d
     eng::SceneObject& choreSets = scene.CreateObject("ChoreSetsParent");
     choreSets.transform().SetPosition({0.0f, 1.0f, 40.0f});
     const HomeCanvas canvas = BuildHomeCanvas(scene);
+    if (decorations) refs.roomShop = room::BuildRoomShop(room.transform(), walls, *decorations, canvas.panel->sceneObject()).layer;
     // Each bubble stays over its speaker's head, wherever the screen's edges are.
     PinBubble(canvas.dialogues->MomSpeakBubble, SpeechSpot(mom.transform(), kMom, {}));
     PinBubble(canvas.dialogues->JamesSpeakBubble, SpeechSpot(child.transform(), kBoy, {}));

@@ -5,7 +5,6 @@
 #include "content/room/DecorationModels.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/effects/MoveAndDestroyParticle.h"
 #include "game/effects/PumpMe.h"
@@ -20,7 +19,6 @@ namespace {
 
 using hud::Element;
 
-constexpr int kSortOrder = 10;  // over the home panel, under the settings and experience screens
 constexpr glm::vec4 kSheet{0.16f, 0.22f, 0.35f, 0.92f};
 constexpr glm::vec4 kCard{0.98f, 0.98f, 1.0f, 1.0f};
 constexpr glm::vec4 kInk{0.16f, 0.18f, 0.28f, 1.0f};
@@ -202,16 +200,14 @@ void PurchasePopup(eng::SceneObject& layer, RoomPurchaseManager& shop) {
 
 void RegisterRoomShopTemplates(eng::Resources& resources) { resources.Register(kNotEnoughTemplate, BuildNotEnough); }
 
-RoomShop BuildRoomShop(eng::Scene& scene, eng::Transform& room, const home::RoomWalls& walls, const DecorationCatalogue& catalogue) {
-    eng::SceneObject& canvas = scene.CreateObject("RoomShop");
-    canvas.AddComponent<eng::Canvas>().sortOrder = kSortOrder;
-    canvas.AddComponent<eng::RectTransform>().StretchToParent();
-    auto& shop = canvas.AddComponent<RoomPurchaseManager>();
+RoomShop BuildRoomShop(eng::Transform& room, const home::RoomWalls& walls, const DecorationCatalogue& catalogue,
+                       eng::SceneObject& homeScreen) {
+    auto& shop = homeScreen.scene().CreateObject("RoomPurchaseManager").AddComponent<RoomPurchaseManager>();
     shop.DefaultWallColor = catalogue.DefaultWallColor;
     shop.OtherWallMat = walls.otherWalls;
     shop.NotEnoughTemplate = kNotEnoughTemplate;
 
-    eng::SceneObject& layer = Element("RoomView", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    eng::SceneObject& layer = Element("RoomView", homeScreen, {0.5f, 0.5f}, {0, 0}, {0, 0});
     layer.GetComponent<eng::RectTransform>()->StretchToParent();
     eng::Transform& decorations = home::Pivot(room, "Decorations", {}).transform();
     ProgressBar(layer, shop);

@@ -25,6 +25,7 @@ struct RoomShop {
 // The floating "not enough" label, which rises and removes itself.
 void RegisterRoomShopTemplates(eng::Resources& resources);
 
-RoomShop BuildRoomShop(eng::Scene& scene, eng::Transform& room, const home::RoomWalls& walls, const DecorationCatalogue& catalogue);
+RoomShop BuildRoomShop(eng::Transform& room, const home::RoomWalls& walls, const DecorationCatalogue& catalogue,
+                       eng::SceneObject& homeScreen);
 
 }  // namespace room

@@ -4,6 +4,7 @@
 
 #include "engine/core/TransformTweens.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"

@@ -327,7 +327,16 @@ CamProperties DialougeSys::CaptureView() const {
 
 void DialougeSys::setRoomView() { PlaceCamera(boyRoomProps); }
 
-void DialougeSys::setView() { PlaceCamera(thisviewProps); }
+// The home view, also when the flow brings the game home: the room view is left behind.
+void DialougeSys::setView() {
+    IsInRoom = false;
+    Show(roomShop, false);
+    if (UI_Dislouges* p = mDialogues.Get()) {  // the room button back in place of the way home
+        if (eng::Button* b = p->RoomBtn.Get()) b->sceneObject().SetActive(true);
+        if (eng::Button* b = p->HomeBtn.Get()) b->sceneObject().SetActive(false);
+    }
+    PlaceCamera(thisviewProps);
+}
 
 void DialougeSys::PlaceCamera(const CamProperties& view) {
     eng::Camera* cam = MainCamera.Get();

@@ -239,4 +239,16 @@ TEST_F(HomeStoryTest, TheRoomButtonGoesIntoTheRoomViewAndTheNextTapBackHome) {
     }
     const Purchasable* clock = shop->SlotOf("Clock").front();
     EXPECT_TRUE(clock->roomObject && clock->roomObject->activeInHierarchy());
+
+    // A set started from the room view (the debug screen's buttons can) takes the room's layer
+    // away with the home panel, and the game comes home to the home view.
+    TapUi(panel->RoomBtn->sceneObject());
+    t.Seconds(0.5f);
+    panel->Disabel();
+    EXPECT_FALSE(Shown(story->roomShop.Get()));
+    panel->Enable();
+    story->setView();  // as the flow does when it brings the game home
+    EXPECT_FALSE(story->IsInRoom);
+    EXPECT_FALSE(Shown(story->roomShop.Get()));
+    EXPECT_TRUE(Shown(&panel->RoomBtn->sceneObject()));
 }

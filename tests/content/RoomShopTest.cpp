@@ -17,6 +17,7 @@
 #include "engine/backend/EngineSystems.h"
 #include "engine/core/PrefsFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
@@ -68,7 +69,10 @@ struct Shop {
         room::RegisterRoomShopTemplates(world.resources);
         room = &world.scene.CreateObject("Room");
         walls = home::BuildRoom(room->transform());
-        shop = room::BuildRoomShop(world.scene, room->transform(), walls, catalogue);
+        eng::SceneObject& screen = world.scene.CreateObject("Canvas");
+        screen.AddComponent<eng::Canvas>();
+        screen.AddComponent<eng::RectTransform>().StretchToParent();
+        shop = room::BuildRoomShop(room->transform(), walls, catalogue, screen);
         wallet = &world.scene.CreateObject("Wallet").AddComponent<CoinsAndKeys>();
         wallet->Coins(coins);
         shop.manager->wallet = wallet;
