@@ -5,6 +5,7 @@
 #include "TestWorld.h"
 #include "content/ChoreRotation.h"
 #include "game/utility/DataFile.h"
+#include "support/Replaced.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ const char* kGood = R"({
                    "FailType": "Mistakes", "FailNumberOfMistakes": 2}
     }
 })";
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "content/room/DecorationCatalogue.h"
 #include "game/localisation/TextTable.h"
 #include "game/utility/DataFile.h"
+#include "support/Replaced.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ const char* kGood = R"({
         ]}
     ]
 })";
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
-}
 
 }  // namespace
 
