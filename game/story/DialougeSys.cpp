@@ -269,7 +269,7 @@ void DialougeSys::StartMomAnimHygiene(bool FromBtn) {
             if (self) self->ShowPlayButtons();
         });
     After(3.0f, [self] {
-        Show(HygieneManager::Instance()->g_Hand, true);
+        if (!self || !self->IsInRoom) Show(HygieneManager::Instance()->g_Hand, true);  // not over the room view
         After(1.5f, [self] {
             if (self) self->IsMomHygieneActive = false;
         });
@@ -363,9 +363,15 @@ void DialougeSys::GoToRoom() {
             fade->ReleaseTouches();
         }
         Show(self->boyRoomView, true);
+        // The room alone: the talk and the meter with its hint wait for the home view.
+        HygieneManager& hygiene = *HygieneManager::Instance();
+        Show(hygiene.g_HygieneUIObject, false);
+        Show(hygiene.g_Hand, false);
         if (UI_Dislouges* p = self->mDialogues.Get()) {
             p->ShowReady(false);
             p->ShowHygieneButton(false);
+            p->MomDone();
+            p->JamesDone();
             p->ShowRoomButtons(true);
         }
         self->setRoomView();
@@ -385,6 +391,7 @@ void DialougeSys::GoToHome() {
             fade->FadeOut();
             fade->ReleaseTouches();
         }
+        HygieneManager::Instance()->EnableHygiene();
         if (UI_Dislouges* p = self->mDialogues.Get()) {
             p->ShowReady(true);
             p->ShowHygieneButton(HygieneEnabled());

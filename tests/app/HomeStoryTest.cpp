@@ -221,6 +221,8 @@ TEST_F(HomeStoryTest, TheRoomButtonGoesIntoTheRoomViewAndTheNextTapBackHome) {
     };
     const auto roomView = [&] {
         EXPECT_LT(glm::distance(cam->transform().position(), story->boyRoomProps.camPos), 1e-3f);
+        EXPECT_FALSE(Shown(HygieneManager::Instance()->g_HygieneUIObject.Get())) << "the room alone";
+        EXPECT_TRUE(panel->MomText->text.empty());
         EXPECT_TRUE(Shown(story->roomShop.Get()));
         EXPECT_TRUE(Shown(shop->g_DecorateRoomButton.Get()));
         EXPECT_FALSE(ReadyShown());
