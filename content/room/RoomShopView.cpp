@@ -174,10 +174,10 @@ void PurchasePopup(eng::SceneObject& layer, RoomPurchaseManager& shop) {
     eng::SceneObject& card = Element("Card", popup, {0.5f, 0.5f}, RoomPurchaseManager::kPopupLow, {900, 420});
     card.GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.0f};
     hud::Panel(card, kCard);
-    eng::Text& question = hud::FittedLabel(Element("Question", card, {0.5f, 1.0f}, {0, -75}, {700, 100}), 60, kInk);
+    eng::Text& question = hud::FittedLabel(Element("Question", card, {0.5f, 1.0f}, {0, -70}, {700, 100}), 60, kInk);
     question.wrap = false;
-    hud::Picture("Coin", card, {0.5f, 0.5f}, {-90, 5}, {80, 80}, eng::Sprites::Coin());
-    eng::Text& price = hud::FittedLabel(Element("Price", card, {0.5f, 0.5f}, {40, 5}, {200, 80}), 60, kInk);
+    hud::Picture("Coin", card, {0.5f, 0.5f}, {-90, 28}, {80, 80}, eng::Sprites::Coin());
+    eng::Text& price = hud::FittedLabel(Element("Price", card, {0.5f, 0.5f}, {40, 28}, {200, 80}), 60, kInk);
     price.wrap = false;
     eng::SceneObject& ok = Element("Okay", card, {0.5f, 0.0f}, {0, 85}, {480, 120});
     eng::Button& okButton = ButtonOn(ok, hud::kButton);
