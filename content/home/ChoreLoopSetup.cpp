@@ -15,13 +15,14 @@
 #include "game/chores/ChoreManager.h"
 #include "game/debug/DebugBuild.h"
 #include "game/haptics/HapticTouchManager.h"
-#include "game/room/RoomPurchaseManager.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/flow/GameManager.h"
 #include "game/gifts/GiftRewardManager.h"
 #include "game/keys/KeysManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/home/HomePanel.h"
 #include "game/home/HomeSceneRefs.h"
+#include "game/room/RoomPurchaseManager.h"
 #include "game/story/DialougeSys.h"
 #include "game/ui/UIHandler.h"
 #include "game/ui/UI_Dislouges.h"
@@ -29,9 +30,16 @@
 namespace home {
 namespace {
 
-// A decoration bought: confetti, the success feel, the child's delight and a sparkle on it.
-void ConnectRoomShop(RoomPurchaseManager& shop, GameManager& gm, CoinsAndKeys& wallet) {
+// A decoration bought: confetti, the success feel, the child's delight and a sparkle on it;
+// the missions hear of it and read how much of the room is decorated.
+void ConnectRoomShop(RoomPurchaseManager& shop, GameManager& gm, CoinsAndKeys& wallet, MissionManager* missions) {
     shop.wallet = &wallet;
+    if (missions) {
+        shop.SomethingPurchased.Add([to = eng::Ref<MissionManager>(missions)](const std::string& name) {
+            if (MissionManager* m = to.Get()) m->feed.DecorationPurchased.Raise(name);
+        });
+        missions->feed.RoomFill = [from = eng::Ref<RoomPurchaseManager>(&shop)] { return from ? from->OwnedShare() : 0.0f; };
+    }
     shop.Celebrate.Add([flow = eng::Ref<GameManager>(&gm)](glm::vec3 at) {
         GameManager* live = flow.Get();
         if (!live) return;
@@ -149,7 +157,7 @@ GameManager& SetUpChoreLoop(eng::World& world, const ChoreRotation& rotation) {
             if (UIHandler* hub = UIHandler::_instance.Get()) hub->Setting();
         });
     }
-    if (RoomPurchaseManager* shop = scene.FindObjectOfType<RoomPurchaseManager>(true)) ConnectRoomShop(*shop, gm, wallet);
+    if (RoomPurchaseManager* shop = scene.FindObjectOfType<RoomPurchaseManager>(true)) ConnectRoomShop(*shop, gm, wallet, missions);
     if constexpr (kIsDebugBuild) SetUpDebugScreen(world, gm, wallet, refs.homePanel.Get(), &ui.sceneObject());
     return gm;
 }

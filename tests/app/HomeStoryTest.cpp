@@ -18,6 +18,7 @@
 #include "game/localisation/LocalizationManager.h"
 #include "game/popups/PopupManager.h"
 #include "game/progression/HygieneManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/room/Purchasable.h"
 #include "game/room/RoomPurchaseManager.h"
 #include "game/settings/RemoteVariables.h"
@@ -253,4 +254,23 @@ TEST_F(HomeStoryTest, TheRoomButtonGoesIntoTheRoomViewAndTheNextTapBackHome) {
     EXPECT_FALSE(story->IsInRoom);
     EXPECT_FALSE(Shown(story->roomShop.Get()));
     EXPECT_TRUE(Shown(&panel->RoomBtn->sceneObject()));
+}
+
+// A decoration bought in the home scene reaches the missions, which read how much of the room
+// is decorated from the room's own count.
+TEST_F(HomeStoryTest, APurchaseIsHeardByTheMissions) {
+    StoreStoryTold();
+    SavedKeys::Money.Set(5000);
+    Open();
+    t.Seconds(kReadyShowsSeconds);
+    RoomPurchaseManager* shop = t.scene().FindObjectOfType<RoomPurchaseManager>();
+    MissionManager* missions = t.scene().FindObjectOfType<MissionManager>();
+    ASSERT_TRUE(shop && missions);
+    std::vector<std::string> heard;
+    missions->feed.DecorationPurchased.Add([&](const std::string& name) { heard.push_back(name); });
+    EXPECT_EQ(missions->feed.roomFill(), 0.0f);
+    shop->SlotOf("Lamp").front()->BuyItem();
+    shop->PopupOk();
+    EXPECT_EQ(heard, std::vector<std::string>{"Lamp"});
+    EXPECT_FLOAT_EQ(missions->feed.roomFill(), 1.0f / static_cast<float>(shop->purchasables.size()));
 }
