@@ -123,13 +123,13 @@ void DecorateButton(eng::SceneObject& layer, RoomPurchaseManager& shop) {
 // The decorate screen: a sheet at the foot of the screen with the tabs along its top.
 void UpgradeScreen(eng::SceneObject& layer, RoomPurchaseManager& shop, const DecorationCatalogue& catalogue,
                    const home::RoomWalls& walls, eng::Transform& decorations) {
-    eng::SceneObject& sheet = Element("UpgradeScreen", layer, {0.5f, 0.0f}, {0, 380}, {1040, 700});
+    eng::SceneObject& sheet = Element("UpgradeScreen", layer, {0.5f, 0.0f}, {0, 380}, {1040, 620});
     hud::Panel(sheet, kSheet);
-    const float tabWidth = 1000.0f / static_cast<float>(catalogue.Categories.size());
+    const float tabWidth = 870.0f / static_cast<float>(catalogue.Categories.size());  // the close button ends the row
     for (size_t c = 0; c < catalogue.Categories.size(); ++c) {
         const DecorationCategory& category = catalogue.Categories[c];
         const float x = -500.0f + tabWidth * (static_cast<float>(c) + 0.5f);
-        eng::SceneObject& tab = Element(("Tab" + std::to_string(c)).c_str(), sheet, {0.5f, 1.0f}, {x, -70}, {tabWidth - 16, 110});
+        eng::SceneObject& tab = Element(("Tab" + std::to_string(c)).c_str(), sheet, {0.5f, 1.0f}, {x, -25}, {tabWidth - 16, 100});
         eng::Button& press = ButtonOn(tab, kWhite);  // tinted by the manager: opaque when chosen
         eng::Text& name = hud::FittedLabel(Element("Label", tab, {0.5f, 0.5f}, {0, 0}, {tabWidth - 40, 90}), 44, kInk);
         name.wrap = false;
@@ -137,7 +137,7 @@ void UpgradeScreen(eng::SceneObject& layer, RoomPurchaseManager& shop, const Dec
         shop.Categories.emplace_back(tab.GetComponent<eng::Image>());
         shop.CategoryButtons.emplace_back(&press);
 
-        eng::SceneObject& panel = Element(("Category" + std::to_string(c)).c_str(), sheet, {0.5f, 0.5f}, {0, -60}, {1000, 480});
+        eng::SceneObject& panel = Element(("Category" + std::to_string(c)).c_str(), sheet, {0.5f, 0.5f}, {0, -75}, {1000, 480});
         for (size_t i = 0; i < category.Items.size(); ++i) {
             const DecorationItem& item = category.Items[i];
             Purchasable& p = VariantButton(panel, item, static_cast<int>(i));
@@ -158,9 +158,9 @@ void UpgradeScreen(eng::SceneObject& layer, RoomPurchaseManager& shop, const Dec
     sheet.SetActive(false);
     shop.g_UpgradeScreen = &sheet;
 
-    eng::SceneObject& close = Element("CloseDecorateRoom", layer, {1.0f, 0.0f}, {-60, 1150}, {120, 120});
+    eng::SceneObject& close = Element("CloseDecorateRoom", layer, {1.0f, 0.0f}, {-90, 925}, {100, 100});
     ButtonOn(close, kClose, eng::Sprites::Circle());
-    hud::Picture("Cross", close, {0.5f, 0.5f}, {0, 0}, {64, 64}, eng::Sprites::Cross()).color = kWhite;
+    hud::Picture("Cross", close, {0.5f, 0.5f}, {0, 0}, {56, 56}, eng::Sprites::Cross()).color = kWhite;
     close.SetActive(false);
     shop.g_CloseDecorateRoomButton = &close;
 }
