@@ -15,7 +15,6 @@ namespace hygiene {
 namespace {
 
 constexpr int kSortOrder = 14;  // over the home panel, under the experience screens and pop-ups
-constexpr glm::vec4 kBack{0.20f, 0.16f, 0.30f, 0.55f};
 constexpr glm::vec4 kWater{0.3f, 0.7f, 0.98f, 1};
 constexpr glm::vec4 kFill{0.45f, 0.85f, 1.0f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};

@@ -173,7 +173,10 @@ void FeedMissions(MissionManager& missions, const MissionSignals& from) {
     feed.Keys = [game] { return game ? game->Keys() : 0; };
     const eng::Ref<eng::SceneObject> hud(from.gameplayHud);
     feed.IsGameplayHudVisible = [hud] { return hud && hud->activeInHierarchy(); };
-    missions.wallet = &flow.wallet();
+    // The flow takes the wallet on its own object when it wakes, which is after this build
+    // closes; put it there now so both share it.
+    CoinsAndKeys* purse = flow.GetComponent<CoinsAndKeys>();
+    missions.wallet = purse ? purse : &flow.sceneObject().AddComponent<CoinsAndKeys>();
 }
 
 void FeedCostumes(MissionManager& missions, CostumeManager& wardrobe) {
