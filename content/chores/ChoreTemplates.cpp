@@ -5,6 +5,7 @@
 #include "content/chores/ApplianceChores.h"
 #include "content/chores/BreakfastChores.h"
 #include "content/chores/DraggedToolChores.h"
+#include "content/chores/GrillAndBulbChores.h"
 #include "content/chores/HandWashAndFlossChores.h"
 #include "content/chores/HeatBarChores.h"
 #include "content/chores/HygieneChores.h"
@@ -42,7 +43,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::BREAKFAST_TOASTER, BuildToasterChore},
     {CHORES_TASK::CAR_WASHING, BuildCarChore},
     {CHORES_TASK::SWIMMING_POOL, BuildStandInChore},
-    {CHORES_TASK::BBQ_GRILL, BuildStandInChore},
+    {CHORES_TASK::BBQ_GRILL, BuildGrillChore},
     {CHORES_TASK::SKATEBOARD_PAINT, BuildSkateboardChore},
     {CHORES_TASK::BASEBALL_PAINT, BuildBaseballChore},
     {CHORES_TASK::YARDIGN_PAINT, BuildYardsignChore},

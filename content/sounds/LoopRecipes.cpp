@@ -21,7 +21,8 @@ constexpr LoopRecipe kRecipes[] = {
     {"vacuumMotor", {.color = White, .seed = 11, .bandHz = 1200, .q = 2.0f, .humHz = 120, .hum = 0.6f}},
     {"sewingMachine", {.color = White, .seed = 12, .bandHz = 2000, .q = 1.5f, .humHz = 100, .humWave = Wave::Square, .hum = 0.5f, .pulseHz = 12, .pulseDepth = 0.9f, .pulseSharp = 3}},
     {"wateringCan", {.color = Pink, .seed = 13, .bandHz = 900, .q = 0.8f, .pulseHz = 6, .pulseDepth = 0.3f}},
-    {"grillSizzle", {.color = White, .seed = 14, .bandHz = 6000, .q = 0.5f, .pulseHz = 11, .pulseDepth = 0.3f, .pulseSharp = 4}},
+    // A wire brush on iron bars: a bright scratchy band in short strokes, a faint ring of metal.
+    {"grillBrush", {.color = White, .seed = 14, .bandHz = 4000, .q = 1.3f, .humHz = 2600, .humWave = Wave::Sine, .hum = 0.08f, .pulseHz = 3.5f, .pulseDepth = 0.7f, .pulseSharp = 2}},
     {"electricHum", {.color = Brown, .seed = 15, .bandHz = 300, .q = 0.7f, .humHz = 100, .humWave = Wave::Sine, .hum = 1.0f}},
     {"ovenFan", {.color = Brown, .seed = 16, .bandHz = 250, .q = 0.6f, .humHz = 60, .humWave = Wave::Triangle, .hum = 0.5f}},
     {"kitchenMotor", {.color = White, .seed = 17, .bandHz = 900, .q = 1.5f, .humHz = 180, .hum = 0.9f}},

@@ -21,7 +21,7 @@ constexpr std::array<const char*, kSFXCount> kEffectNames = {
 constexpr std::array<const char*, kLoopSlotCount> kLoopNames = {
     "tapWater", "carpetScrub", "ironSteam", "shoeBrush", "windowWipe", "washroomScrub",
     "applianceWipe", "floorMop", "lawnMower", "rakeLeaves", "vacuumMotor", "sewingMachine",
-    "wateringCan", "sockMatch", "grillSizzle", "electricHum", "ovenFan", "kitchenMotor",
+    "wateringCan", "sockMatch", "grillBrush", "electricHum", "ovenFan", "kitchenMotor",
     "pourAndChop", "toothBrush", "cottonSwab", "bulbTwist", "roofScrape",
 };
 

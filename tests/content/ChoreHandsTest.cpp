@@ -5,6 +5,7 @@
 
 #include "PaintChoreTestWorld.h"
 #include "content/chores/ApplianceChores.h"
+#include "content/chores/GrillAndBulbChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/StandInChore.h"
@@ -14,6 +15,7 @@
 #include "game/SavedKeys.h"
 #include "game/chores/appliance/ApplianceWipeChore.h"
 #include "game/chores/car/CarWashSystem.h"
+#include "game/chores/grill/BbqStoveManager.h"
 #include "game/home/HomeSceneRefs.h"
 #include "game/tutorial/HandTutorial.h"
 
@@ -38,6 +40,7 @@ const Kind kKinds[] = {
     {"washingMachine", content::BuildWashMachineChore, CHORES_TASK::WAHING_MACHINE_CLEAN, ApplianceWipeChore::kRayLift},
     {"waterDispenser", content::BuildWaterDispenserChore, CHORES_TASK::WATER_DISPENSER_CLEAN, ApplianceWipeChore::kRayLift},
     {"coffeeMaker", content::BuildCoffeeHeaterChore, CHORES_TASK::COFFEEHEATER_CLEAN, ApplianceWipeChore::kRayLift},
+    {"grill", content::BuildGrillChore, CHORES_TASK::BBQ_GRILL, BbqStoveManager::kRayLift},
 };
 
 class ChoreHands : public ::testing::TestWithParam<Kind> {};

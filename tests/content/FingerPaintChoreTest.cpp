@@ -8,26 +8,31 @@
 
 #include "PaintChoreTestWorld.h"
 #include "content/chores/ApplianceChores.h"
+#include "content/chores/GrillAndBulbChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/StandInChore.h"
 #include "content/hud/GameplayHud.h"
+#include "game/chores/appliance/ApplianceWipeChore.h"
 #include "game/chores/car/CarWashSystem.h"
+#include "game/chores/grill/BbqStoveManager.h"
 
 namespace {
 
 struct Kind {
     const char* name;
     void (*build)(eng::SceneObject&);
-    bool aimsAboveTheFinger;  // the car and the appliances cast their ray a little above the finger
+    float liftShare;  // of the screen's height the chore casts its ray above the finger
 };
+const float kCar = CarWashSystem::kRayLift, kWipe = ApplianceWipeChore::kRayLift;
 const Kind kKinds[] = {
-    {"ear", content::BuildEarChore, false},     {"nose", content::BuildNoseChore, false},
-    {"teeth", content::BuildTeethChore, false}, {"roof", content::BuildRoofChore, false},
-    {"car", content::BuildCarChore, true},      {"stand-in", content::BuildStandInChore, false},
-    {"fridge", content::BuildFridgeChore, true},  {"printer", content::BuildPrinterChore, true},
-    {"desktop", content::BuildDesktopChore, true}, {"washing-machine", content::BuildWashMachineChore, true},
-    {"water-dispenser", content::BuildWaterDispenserChore, true}, {"coffee-maker", content::BuildCoffeeHeaterChore, true},
+    {"ear", content::BuildEarChore, 0.0f},     {"nose", content::BuildNoseChore, 0.0f},
+    {"teeth", content::BuildTeethChore, 0.0f}, {"roof", content::BuildRoofChore, 0.0f},
+    {"car", content::BuildCarChore, kCar},     {"stand-in", content::BuildStandInChore, 0.0f},
+    {"fridge", content::BuildFridgeChore, kWipe},  {"printer", content::BuildPrinterChore, kWipe},
+    {"desktop", content::BuildDesktopChore, kWipe}, {"washing-machine", content::BuildWashMachineChore, kWipe},
+    {"water-dispenser", content::BuildWaterDispenserChore, kWipe}, {"coffee-maker", content::BuildCoffeeHeaterChore, kWipe},
+    {"grill", content::BuildGrillChore, BbqStoveManager::kRayLift},
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
@@ -48,7 +53,7 @@ struct Play {
         BuildGameplayHud(w.t.scene());
         w.t.scene().Find("Canvas/GameplayHUD")->SetActive(true);
     }
-    float lift(const Kind& kind) const { return kind.aimsAboveTheFinger ? CarWashSystem::kRayLift * w.cam->screenSize().y : 0.0f; }
+    float lift(const Kind& kind) const { return kind.liftShare * w.cam->screenSize().y; }
     glm::vec2 FingerOnTheMiddle(const Kind& kind) {
         return w.ScreenOf(*chore.model(), glm::vec3(0.0f)) - glm::vec2(0.0f, lift(kind));
     }

@@ -25,16 +25,8 @@ void ApplianceWipeChore::OnPass(const PaintPass&, const eng::RaycastHit& hit) {
     if (hit.sceneObject && std::string_view(hit.sceneObject->name()).starts_with(kSpiderPrefix))
         hit.sceneObject->SetActive(false);
     ChoreHost::Instance()->GenerateShinesBrush.Raise(hit.point, view ? &view->transform() : nullptr, kShineScale);
-    SoundManager::Instance()->playSound(loopClip_, true, StrokeVolume(ClothSpeed(), kLoudAt, kLoopVolume));
-}
-
-float ApplianceWipeChore::ClothSpeed() {
-    if (!brush) return 0.0f;
-    const glm::vec3 now = brush->transform().position();
-    const float dt = world().time.deltaTime;
-    const float speed = lastCloth_ && dt > 0.0f ? glm::distance(now, *lastCloth_) / dt : 0.0f;
-    lastCloth_ = now;
-    return speed;
+    const float speed = brush ? clothSpeed_.Measure(brush->transform().position(), world().time.deltaTime) : 0.0f;
+    SoundManager::Instance()->playSound(loopClip_, true, StrokeVolume(speed, kLoudAt, kLoopVolume));
 }
 
 void ApplianceWipeChore::CleanAll() {

@@ -6,9 +6,8 @@
 // may stay dirty at 100 % (Member); the refrigerator also pushes the props it meets.
 #pragma once
 
-#include <optional>
-
 #include "game/chores/paint/FingerPaintChore.h"
+#include "game/chores/paint/StrokeSpeed.h"
 
 class ApplianceWipeChore : public FingerPaintChore {
 public:
@@ -42,11 +41,9 @@ protected:
     eng::MeshPtr& paintedMesh() override { return mesh; }
     glm::vec2 AimOffset(const eng::Camera& cam) const override { return {0.0f, kRayLift * cam.screenSize().y}; }
     void OnPass(const PaintPass& pass, const eng::RaycastHit& hit) override;
-    void WhileIdle() override { lastCloth_.reset(); }
+    void WhileIdle() override { clothSpeed_.Reset(); }
 
 private:
-    float ClothSpeed();
-
     int loopClip_;
-    std::optional<glm::vec3> lastCloth_;  // where the cloth was the frame before, during a stroke
+    StrokeSpeed clothSpeed_;
 };

@@ -19,6 +19,9 @@ struct DirtRule {
     int spareVertices = 0;
     float fullAbove = 1.0f;  // progress above this reports as 1 (1: never rounded up)
     Tick tick = Tick::AfterStep;
+    // Passes a second of contact, whatever the frame rate (a frame may hold none, one or
+    // several); 0: one pass each frame of contact.
+    float passesPerSecond = 0.0f;
 };
 
 namespace DirtRules {

@@ -18,6 +18,7 @@ void FingerPainter::Begin(const eng::World& world, eng::MeshPtr mesh) {
         painter_.reset();
     startFrame_ = world.time.frameCount;
     stroke_ = false;
+    passClock_ = 0.0f;
     reachScreen_ = glm::vec2(0.0f);
 }
 
@@ -64,10 +65,20 @@ void FingerPainter::Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks
             case ToolPose::Turn::ForwardAlongNormal: PointAxisAlong(tool, {0, 0, 1}, hit.normal); break;
         }
     }
-    const std::optional<PaintPass> pass = PaintVerts(rig);
+    std::optional<PaintPass> pass;
+    for (int n = PassesThisFrame(world.time.deltaTime); n > 0; --n) pass = PaintVerts(rig);
     if (!pass) return;
     hooks.OnPass(*pass, hit);
     hooks.OnProgress(CheckProgress());
+}
+
+int FingerPainter::PassesThisFrame(float deltaTime) {
+    if (rule_.passesPerSecond <= 0.0f) return 1;
+    passClock_ += deltaTime * rule_.passesPerSecond;
+    // A hair of slack so that 2 × 1/60 s makes two passes, not one and 0.9999999 owed.
+    const int passes = static_cast<int>(passClock_ + 1e-4f);
+    passClock_ -= static_cast<float>(passes);
+    return passes;
 }
 
 std::optional<PaintPass> FingerPainter::PaintVerts(const PaintRig& rig) {

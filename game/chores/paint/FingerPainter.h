@@ -92,6 +92,7 @@ public:
 
 private:
     void Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);
+    int PassesThisFrame(float deltaTime);
     void MeasureReachIfDue(const eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);
 
     DirtRule rule_;
@@ -99,5 +100,6 @@ private:
     std::optional<VertexPainter> painter_;
     int64_t startFrame_ = -1;
     bool stroke_ = false;         // the finger down now started a stroke
+    float passClock_ = 0.0f;      // passes of contact owed, under a paced rule
     glm::vec2 reachScreen_{0.0f};  // the screen size reach was measured for; zero: not yet
 };
