@@ -24,6 +24,7 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::VEGETABLE_CHOP: return PushDown;
         case CHORES_TASK::MATCH_SOCKS: return MatchSocksByEye;
         case CHORES_TASK::KILL_MOSQUITOS: return SwatWhatFlies;
+        case CHORES_TASK::CHANGEBULB: return SwipeBulbThenPull;
         default:
             return RubWhatIsSeen;
     }

@@ -78,3 +78,5 @@ std::vector<BotStroke> PushDown(const BotView& view);
 std::vector<BotStroke> MatchSocksByEye(const BotView& view);
 // Taps the mosquitoes where they show, one tap a swing (MosquitoPlay.cpp).
 std::vector<BotStroke> SwatWhatFlies(const BotView& view);
+// Swipes the bulb out and the new one in, then taps the pull switch (BulbPlay.cpp).
+std::vector<BotStroke> SwipeBulbThenPull(const BotView& view);

@@ -66,7 +66,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::NOSE_HYGIENE, BuildNoseChore},
     {CHORES_TASK::TEETH_HYGIENE, BuildTeethChore},
     {CHORES_TASK::TEETH__FLOSS_HYGIENE, BuildFlossChore},
-    {CHORES_TASK::CHANGEBULB, BuildStandInChore},
+    {CHORES_TASK::CHANGEBULB, BuildBulbChore},
     {CHORES_TASK::SNOW_REMOVE, BuildRoofChore},
     {CHORES_TASK::KILL_MOSQUITOS, BuildMosquitoChore},
 };
