@@ -7,6 +7,7 @@
 #include "TestWorld.h"
 #include "content/ChoreRotation.h"
 #include "content/chores/ChoreTemplates.h"
+#include "content/chores/StandInChore.h"
 #include "game/chores/ChoreAbstractClass.h"
 #include "game/utility/DataFile.h"
 
@@ -34,4 +35,21 @@ TEST(ChoreTemplates, TableAndRotationNameTheSameKinds) {
     for (const auto& [kind, holder] : rotation.ChoreSystemParents)
         EXPECT_TRUE(registered.contains(kind)) << ChoreTaskName(kind) << " has a holder but no template";
     EXPECT_EQ(CheckChoreTemplates(rotation, t.world.resources, "chore_rotation.json"), "");
+}
+
+// The kinds whose own mini-game is still to be built, and so play the stand-in panel. A kind
+// that gets its game leaves this list; one that falls back to the panel by mistake shows here.
+TEST(ChoreTemplates, OnlyTheseKindsStillPlayTheStandIn) {
+    const std::set<CHORES_TASK> expected{
+        CHORES_TASK::WASHROOM_CLEANING, CHORES_TASK::STOVE_CLEANING, CHORES_TASK::FLOOR_CLEANING,
+        CHORES_TASK::LAWN_MOVER,        CHORES_TASK::RAKE_LEAVES,    CHORES_TASK::SOFA_CAM,
+        CHORES_TASK::SEW_PATCH,         CHORES_TASK::WATER_PLANTS,   CHORES_TASK::SWIMMING_POOL,
+        CHORES_TASK::ROBOTIC_CLEAN,
+    };
+    std::set<CHORES_TASK> standIn;
+    for (const content::ChoreTemplate& row : content::ChoreTemplates())
+        if (row.build == content::BuildStandInChore) standIn.insert(row.kind);
+    std::string names;
+    for (CHORES_TASK kind : standIn) names += std::string(ChoreTaskName(kind)) + " ";
+    EXPECT_EQ(standIn, expected) << "playing the stand-in: " << names;
 }
