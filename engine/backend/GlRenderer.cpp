@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/GlMeshCache.h"
+#include "engine/backend/GlMeshPrograms.h"
 #include "engine/backend/GlParticleBatch.h"
 #include "engine/backend/GlShader.h"
 #include "engine/backend/GlTextureCache.h"
@@ -24,55 +25,18 @@
 namespace eng {
 namespace {
 
-// Attribute locations are GlMeshCache's.
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUv = aUv;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+// How far the eye is from the farthest corner of the box, squared. Opaque things go nearest
+// first by this: a floor or a wall around the furniture reaches farther than anything standing
+// on it or in front of it, so it comes after them and their pixels are hidden from it.
+float FarthestCorner(const Bounds& box, glm::vec3 eye) {
+    const glm::vec3 far = glm::max(glm::abs(box.min - eye), glm::abs(box.max - eye));
+    return glm::dot(far, far);
 }
-)";
 
-const char* kFragment = R"(
-precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uBlendByRed;
-uniform sampler2D uTexA;
-uniform sampler2D uTexB;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec3 uLightDirection[4];
-uniform vec3 uLightColor[4];
-out vec4 fragColor;
-void main() {
-    vec4 a = texture(uTexA, vUv);
-    vec4 b = texture(uTexB, vUv);
-    // With both textures the vertex colour is dirt painting's mask: red 0 shows _TexA (dirty),
-    // 1 shows _TexB (clean). Otherwise it tints, as the vertex colours of plain meshes do.
-    vec4 albedo = uColor * mix(a * vColor, mix(a, b, vColor.r), uBlendByRed);
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-    fragColor = vec4(albedo.rgb * light + uEmission, albedo.a);
+GlMeshPrograms::Textures TexturesRead(const Material& material) {
+    if (!material.GetTexture("_TexA")) return GlMeshPrograms::Textures::None;  // _TexB alone shows only with _TexA
+    return material.GetTexture("_TexB") ? GlMeshPrograms::Textures::AandB : GlMeshPrograms::Textures::A;
 }
-)";
-
-static_assert(SceneLighting::kMaxDirectional == 4, "the mesh shader's light arrays hold 4");
 
 }  // namespace
 
@@ -81,21 +45,12 @@ GlRenderer::GlRenderer(GlApi api) {
     textures_ = std::make_unique<GlTextureCache>();
     particles_ = std::make_unique<GlParticleBatch>(api);
     ui_ = std::make_unique<GlUiBatch>(api);
-    program_ = BuildProgram(api, "mesh", kVertex, kFragment);
-    ok_ = program_ && particles_->ok() && ui_->ok();
-    if (!ok_) return;
-    const auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
-    u_ = {at("uModel"),   at("uViewProjection"), at("uNormalMatrix"),   at("uColor"),
-          at("uEmission"), at("uBlendByRed"),    at("uTexA"),           at("uTexB"),
-          at("uAmbient"),  at("uLightCount"),    at("uLightDirection"), at("uLightColor")};
-    glUseProgram(program_);
-    glUniform1i(u_.texA, 0);
-    glUniform1i(u_.texB, 1);
+    programs_ = std::make_unique<GlMeshPrograms>(api);
+    ok_ = programs_->ok() && particles_->ok() && ui_->ok();
 }
 
 GlRenderer::~GlRenderer() {
     if (previousFrame_) glDeleteSync(static_cast<GLsync>(previousFrame_));
-    glDeleteProgram(program_);
 }
 
 void GlRenderer::Draw(World& world) {
@@ -119,8 +74,6 @@ void GlRenderer::Draw(World& world) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    glUseProgram(program_);
-    SetLighting(list_.lighting);
     for (const Camera* camera : list_.cameras) DrawCamera(*camera);
 
     if (uiSource_)
@@ -135,11 +88,20 @@ void GlRenderer::Draw(World& world) {
     }
 }
 
-void GlRenderer::SetLighting(const SceneLighting& lighting) {
-    glUniform3fv(u_.ambient, 1, glm::value_ptr(lighting.ambient));
-    glUniform1i(u_.lightCount, lighting.directionalCount);
-    glUniform3fv(u_.lightDirection, SceneLighting::kMaxDirectional, glm::value_ptr(lighting.directions[0]));
-    glUniform3fv(u_.lightColor, SceneLighting::kMaxDirectional, glm::value_ptr(lighting.colors[0]));
+void GlRenderer::Use(MeshProgram& program) {
+    if (program.id != current_) {
+        glUseProgram(program.id);
+        current_ = program.id;
+    }
+    if (program.cameraStamp == cameraStamp_) return;
+    // A program keeps its own uniforms: each learns the camera and the lights when first used under it.
+    program.cameraStamp = cameraStamp_;
+    const SceneLighting& lighting = list_.lighting;
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform3fv(program.ambient, 1, glm::value_ptr(lighting.ambient));
+    glUniform1i(program.lightCount, lighting.directionalCount);
+    glUniform3fv(program.lightDirection, SceneLighting::kMaxDirectional, glm::value_ptr(lighting.directions[0]));
+    glUniform3fv(program.lightColor, SceneLighting::kMaxDirectional, glm::value_ptr(lighting.colors[0]));
 }
 
 void GlRenderer::DrawCamera(const Camera& camera) {
@@ -176,8 +138,9 @@ void GlRenderer::DrawCamera(const Camera& camera) {
 }
 
 void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 eye) {
-    glUseProgram(program_);
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    viewProjection_ = viewProjection;
+    ++cameraStamp_;
+    current_ = 0;  // the particles and the UI use programs of their own
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);  // a second material drawn over the same mesh passes
     glEnable(GL_CULL_FACE);
@@ -188,12 +151,18 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 eye) {
     opaque_.clear();
     transparent_.clear();
     for (const MeshRenderer* renderer : list_.meshes) {
-        const glm::vec3 centre = renderer->worldBounds().center();
-        const float distance = glm::dot(centre - eye, centre - eye);
+        const Bounds bounds = renderer->worldBounds();
+        const glm::vec3 centre = bounds.center();
+        const float toCentre = glm::dot(centre - eye, centre - eye);
+        const float opaqueDistance = referenceMode_ ? toCentre : FarthestCorner(bounds, eye);
         for (const MaterialPtr& material : renderer->materials) {
             if (!material) continue;
             const size_t order = opaque_.size() + transparent_.size();
-            (material->transparent ? transparent_ : opaque_).push_back({distance, order, renderer, material.get()});
+            if (material->transparent) {
+                transparent_.push_back({toCentre, order, renderer, material.get()});
+            } else {
+                opaque_.push_back({opaqueDistance, order, renderer, material.get()});
+            }
         }
     }
     // Near to far: the software rasterizer, like any GPU, skips shading what the depth test
@@ -226,15 +195,18 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
     // A mirroring transform turns the triangles' winding around on screen, so what faces
     // the camera winds the other way: swap which winding counts as the front.
     glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(linear)));
-    glUniform4fv(u_.color, 1, glm::value_ptr(material.color));
+    const GlMeshPrograms::Textures read = TexturesRead(material);
+    MeshProgram& program = referenceMode_ ? programs_->general() : programs_->Get(read, list_.lighting.directionalCount);
+    Use(program);
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(linear)));
+    glUniform4fv(program.color, 1, glm::value_ptr(material.color));
     const glm::vec3 emission = material.IsKeywordEnabled("_EMISSION") ? glm::vec3(material.emissionColor) : glm::vec3(0.0f);
-    glUniform3fv(u_.emission, 1, glm::value_ptr(emission));
+    glUniform3fv(program.emission, 1, glm::value_ptr(emission));
 
     const std::shared_ptr<const Texture>& a = material.GetTexture("_TexA");
     const std::shared_ptr<const Texture>& b = material.GetTexture("_TexB");
-    glUniform1f(u_.blendByRed, a && b ? 1.0f : 0.0f);
+    glUniform1f(program.blendByRed, read == GlMeshPrograms::Textures::AandB ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_->Get(a));
     glActiveTexture(GL_TEXTURE1);

@@ -2,7 +2,8 @@
 // framebuffer. Each frame: every active camera in depth order into its viewport; in each,
 // opaque meshes, then transparent ones far to near, then particles; last the UI draw list
 // over the whole screen. Opaque meshes go near to far, so what is hidden behind them fails the
-// depth test before it is shaded. It needs a current GL context: SdlWindow makes one and owns this.
+// depth test before it is shaded, each with the program fitted to its material and the lights
+// (GlMeshPrograms). It needs a current GL context: SdlWindow makes one and owns this.
 #pragma once
 
 #include <functional>
@@ -18,12 +19,14 @@ namespace eng {
 
 class Camera;
 class GlMeshCache;
+class GlMeshPrograms;
 class GlParticleBatch;
 class GlTextureCache;
 class GlUiBatch;
 class Material;
 class MeshRenderer;
 class World;
+struct MeshProgram;
 struct Texture;
 struct UiDrawList;
 
@@ -62,6 +65,11 @@ public:
     // some later call that must wait for them all pays for every one in a single frame.
     void EndFrame();
 
+    // Draws the plain way instead: every mesh with the general program, opaque ones by the
+    // distance of their middles. The same pixels at a higher price; benchmarks and tests
+    // compare with it.
+    void SetReferenceMode(bool on) { referenceMode_ = on; }
+
     const RenderStats& stats() const { return stats_; }
     GlMeshCache& meshes() { return *meshes_; }
 
@@ -69,24 +77,24 @@ private:
     void DrawCamera(const Camera& camera);
     void DrawMeshes(const glm::mat4& viewProjection, glm::vec3 eye);
     void DrawMesh(const MeshRenderer& renderer, const Material& material);
-    void SetLighting(const SceneLighting& lighting);
+    void Use(MeshProgram& program);
 
     bool ok_ = false;
     std::unique_ptr<GlMeshCache> meshes_;
+    std::unique_ptr<GlMeshPrograms> programs_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlParticleBatch> particles_;
     std::unique_ptr<GlUiBatch> ui_;
     UiSource uiSource_;
 
-    unsigned program_ = 0;
-    struct Uniforms {
-        int model, viewProjection, normalMatrix, color, emission, blendByRed, texA, texB;
-        int ambient, lightCount, lightDirection, lightColor;
-    } u_{};
+    unsigned current_ = 0;       // the program in use while meshes are drawn
+    unsigned cameraStamp_ = 0;   // counts the cameras drawn, so programs know when theirs changed
+    glm::mat4 viewProjection_{1.0f};
+    bool referenceMode_ = false;
 
     RenderList list_;
     struct Queued {
-        float distance;  // squared, from the eye to the middle of the renderer's bounds
+        float distance;  // squared, from the eye to the renderer's bounds (see DrawMeshes)
         size_t order;    // in the scene, which keeps a renderer's materials in their order
         const MeshRenderer* renderer;
         const Material* material;

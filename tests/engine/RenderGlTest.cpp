@@ -1,10 +1,13 @@
 // The OpenGL renderer, offscreen: lighting, vertex colours, culling under mirroring,
 // cameras and viewports, colour-only uploads, materials, transparency, particles and the UI
-// draw list, read back pixel by pixel. Every case runs on OpenGL ES 3.0 and on the desktop
+// draw list, read back pixel by pixel; the fitted mesh programs against the general one. Every case runs on OpenGL ES 3.0 and on the desktop
 // OpenGL 3.3 fallback, whose shaders differ in their first line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/support/AllocationCount.h"
 #include "RenderFixture.h"
@@ -266,6 +269,66 @@ TEST_P(RenderGl, UiDrawsOverTheSceneWithClipsAndAlpha) {
     EXPECT_TRUE(ColorNear(At(shot, 0.75f, 0.8f), {0, 1, 0}));
     EXPECT_TRUE(ColorNear(At(shot, 0.75f, 0.2f), {1, 1, 1}));
     EXPECT_EQ(window->renderer().stats().uiCommands, 2);
+}
+
+// Programs fitted to each material and light count, and opaque things ordered by their
+// farthest corner, must draw what the general program in centre order draws: a room with
+// things of every material kind in it, under each number of directional lights.
+TEST_P(RenderGl, FittedProgramsDrawTheReferencePixels) {
+    eng::Camera& camera = AddCamera();
+    camera.orthographic = false;
+    camera.transform().SetPosition({0, 0.2f, -1});
+    camera.transform().LookAt({0, 0, 1});
+    AddLight(LightType::Ambient, glm::vec4(1), 0.25f);
+    const auto box = [&](const char* name, glm::vec3 at, glm::vec3 size, eng::MaterialPtr m) -> eng::MeshRenderer& {
+        eng::MeshRenderer& r = t.Make(name).AddComponent<eng::MeshRenderer>(eng::Primitives::Box(size), std::move(m));
+        r.transform().SetPosition(at);
+        return r;
+    };
+    box("Floor", {0, -0.75f, 0.5f}, {6, 0.1f, 8}, Material::Make({0.8f, 0.6f, 0.4f, 1}));
+    box("Back wall", {0, 1, 2.5f}, {6, 4, 0.1f}, Material::Make({0.9f, 0.85f, 0.7f, 1}));
+    const auto dirt = Material::Make();
+    dirt->SetTexture("_TexA", eng::Texture::Make("dirty", 4, 4, {0.4f, 0.3f, 0.2f, 1}));
+    dirt->SetTexture("_TexB", eng::Texture::Make("clean", 4, 4, {1, 1, 1, 1}));
+    const eng::MeshPtr ball = eng::Primitives::Sphere(0.4f, 24, 16);
+    for (size_t i = 0; i < ball->colors.size(); i += 3) ball->colors[i].r = 0.0f;  // half painted
+    ball->ColorsChanged();
+    t.Make("Painted ball").AddComponent<eng::MeshRenderer>(ball, dirt).transform().SetPosition({-0.5f, -0.3f, 0.6f});
+    const auto pale = Material::Make({1, 0.9f, 0.9f, 1});
+    pale->SetTexture("_TexA", eng::Texture::Make("pale", 2, 2, {0.5f, 1, 1, 1}));
+    box("Textured", {0.55f, -0.4f, 0.9f}, {0.5f, 0.6f, 0.5f}, pale).transform().SetEulerAngles({0, 30, 0});
+    const auto onlyB = Material::Make({0.3f, 0.5f, 0.9f, 1});
+    onlyB->SetTexture("_TexB", eng::Texture::Make("unused", 2, 2, {1, 0, 0, 1}));
+    box("Mirrored, _TexB alone", {0.1f, 0.4f, 1.6f}, {0.6f, 0.3f, 0.3f}, onlyB).transform().SetLocalScale({-1, 1, 1});
+    const auto glow = Material::Make({0.2f, 0.2f, 0.2f, 1});
+    glow->emissionColor = {0.3f, 0.1f, 0.0f, 1};
+    glow->EnableKeyword("_EMISSION");
+    box("Glowing", {-0.2f, -0.5f, 0.1f}, {0.2f, 0.2f, 0.2f}, glow);
+    const auto glass = Material::Make({0.6f, 0.8f, 1, 0.4f});
+    glass->transparent = true;
+    box("Glass", {0.2f, -0.2f, 0.3f}, {0.5f, 0.5f, 0.05f}, glass);
+
+    const glm::vec3 sunAngles[] = {{40, 30, 0}, {10, -60, 0}, {70, 120, 0}, {-20, 10, 0}};
+    eng::GlRenderer& renderer = window->renderer();
+    for (int lights = 0; lights <= 4; ++lights) {
+        SCOPED_TRACE(std::to_string(lights) + " directional lights");
+        if (lights > 0) AddLight(LightType::Directional, {1, 0.9f, 0.8f, 1}, 0.35f, sunAngles[lights - 1]);
+        renderer.SetReferenceMode(true);
+        const eng::Texture reference = Shot();
+        renderer.SetReferenceMode(false);
+        const eng::Texture fitted = Shot();
+        ASSERT_EQ(fitted.pixels.size(), reference.pixels.size());
+        int differing = 0, worst = 0, black = 0;
+        for (size_t i = 0; i < fitted.pixels.size(); ++i) {
+            const int d = std::abs(int(fitted.pixels[i]) - int(reference.pixels[i]));
+            differing += d > 0;
+            worst = std::max(worst, d);
+        }
+        for (int y = 0; y < reference.height; ++y)
+            for (int x = 0; x < reference.width; ++x) black += glm::vec3(reference.GetPixel(x, y)) == glm::vec3(0.0f);
+        EXPECT_LE(worst, 1) << differing << " channels differ";  // a rounding step at most
+        EXPECT_EQ(black, 0);  // the room fills the picture
+    }
 }
 
 TEST_P(RenderGl, SteadyFramesAllocateNothing) {
