@@ -32,6 +32,15 @@ std::string Problem(const Mesh& m) {
     return {};
 }
 
+// Boxes and slabs give each face corners of its own; spheres and the like share smooth normals.
+bool FlatFaces(const Mesh& m) {
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const glm::vec3& n = m.normals[m.indices[i]];
+        if (m.normals[m.indices[i + 1]] != n || m.normals[m.indices[i + 2]] != n) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -123,6 +132,7 @@ void GlMeshCache::UploadGeometry(const Mesh& m, Entry& e) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, Bytes(m.indices), m.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     e.buffers.indexCount = static_cast<int>(m.indices.size());
+    e.buffers.flatFaces = FlatFaces(m);
     e.vertexCount = m.positions.size();
     ++geometryUploads_;
 }

@@ -21,6 +21,7 @@ public:
         unsigned vertexArray = 0;
         unsigned position = 0, normal = 0, color = 0, uv = 0, index = 0;
         int indexCount = 0;
+        bool flatFaces = false;  // each triangle has one normal at all three corners
     };
 
     GlMeshCache() = default;

@@ -7,6 +7,27 @@
 namespace eng {
 namespace {
 
+// In front of the sources: GENERAL, or TEXTURES (0, 1 or 2), LIGHTS (0 to 4) and, for meshes
+// with flat faces, PER_CORNER. The fitted programs compute what the general one does with a
+// white texture (1) for a missing one, a 0 or 1 blend and the loop's count, in the same order,
+// so their pixels are the same. Where every triangle's corners share one normal, the light is
+// the same all over it, so the corners work it out and the pixels only pass it on.
+const char* kLighting = R"(
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection[4];
+uniform vec3 uLightColor[4];
+#ifdef GENERAL
+uniform int uLightCount;
+#define LIGHTS uLightCount
+#endif
+vec3 Lighting(vec3 normal) {
+    vec3 n = normalize(normal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < LIGHTS; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+    return light;
+}
+)";
+
 // Attribute locations are GlMeshCache's.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -19,27 +40,30 @@ uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+#ifdef PER_CORNER
+out vec3 vLight;
+#endif
 void main() {
     vNormal = uNormalMatrix * aNormal;
+#ifdef PER_CORNER
+    vLight = Lighting(vNormal);
+#endif
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
 )";
 
-// GENERAL, or TEXTURES (0, 1 or 2) and LIGHTS (0 to 4), are defined in front. The fitted
-// programs compute what the general one does with a white texture (1) for a missing one, a 0
-// or 1 blend and the loop's count, in the same order, so their pixels are the same.
 const char* kFragment = R"(
-precision mediump float;
-in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+#ifdef PER_CORNER
+in vec3 vLight;
+#else
+in vec3 vNormal;
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uAmbient;
-uniform vec3 uLightDirection[4];
-uniform vec3 uLightColor[4];
 #if defined(GENERAL) || TEXTURES > 0
 uniform sampler2D uTexA;
 #endif
@@ -48,7 +72,6 @@ uniform sampler2D uTexB;
 #endif
 #ifdef GENERAL
 uniform float uBlendByRed;
-uniform int uLightCount;
 #endif
 out vec4 fragColor;
 void main() {
@@ -65,12 +88,10 @@ void main() {
 #else
     vec4 albedo = uColor * mix(texture(uTexA, vUv), texture(uTexB, vUv), vColor.r);
 #endif
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
-#ifdef GENERAL
-    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+#ifdef PER_CORNER
+    vec3 light = vLight;
 #else
-    for (int i = 0; i < LIGHTS; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+    vec3 light = Lighting(vNormal);
 #endif
     fragColor = vec4(albedo.rgb * light + uEmission, albedo.a);
 }
@@ -78,10 +99,11 @@ void main() {
 
 static_assert(SceneLighting::kMaxDirectional == 4, "the mesh shader's light arrays hold 4");
 
-MeshProgram Build(GlApi api, const std::string& defines) {
+MeshProgram Build(GlApi api, const std::string& defines, bool perCorner) {
     MeshProgram p;
-    const std::string fragment = defines + kFragment;
-    p.id = BuildProgram(api, ("mesh " + defines).c_str(), kVertex, fragment.c_str());
+    const std::string vertex = defines + (perCorner ? kLighting : "") + kVertex;
+    const std::string fragment = defines + "precision mediump float;\n" + (perCorner ? "" : kLighting) + kFragment;
+    p.id = BuildProgram(api, "mesh", vertex.c_str(), fragment.c_str());
     if (!p.id) return p;
     const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.model = at("uModel");
@@ -102,20 +124,23 @@ MeshProgram Build(GlApi api, const std::string& defines) {
 
 }  // namespace
 
-GlMeshPrograms::GlMeshPrograms(GlApi api) : api_(api) { general_ = Build(api, "#define GENERAL\n"); }
+GlMeshPrograms::GlMeshPrograms(GlApi api) : api_(api) { general_ = Build(api, "#define GENERAL\n", false); }
 
 GlMeshPrograms::~GlMeshPrograms() {
     glDeleteProgram(general_.id);
     for (const auto& kind : fitted_)
-        for (const std::optional<MeshProgram>& p : kind)
-            if (p) glDeleteProgram(p->id);
+        for (const auto& lights : kind)
+            for (const std::optional<MeshProgram>& p : lights)
+                if (p) glDeleteProgram(p->id);
 }
 
-MeshProgram& GlMeshPrograms::Get(Textures textures, int lights) {
-    std::optional<MeshProgram>& slot = fitted_[static_cast<size_t>(textures)][static_cast<size_t>(lights)];
+MeshProgram& GlMeshPrograms::Get(Textures textures, int lights, bool perCorner) {
+    std::optional<MeshProgram>& slot = fitted_[static_cast<size_t>(textures)][static_cast<size_t>(lights)][perCorner];
     if (!slot)
-        slot = Build(api_, "#define TEXTURES " + std::to_string(static_cast<int>(textures)) + "\n#define LIGHTS " +
-                               std::to_string(lights) + "\n");
+        slot = Build(api_,
+                     "#define TEXTURES " + std::to_string(static_cast<int>(textures)) + "\n#define LIGHTS " +
+                         std::to_string(lights) + (perCorner ? "\n#define PER_CORNER\n" : "\n"),
+                     perCorner);
     return slot->id ? *slot : general_;
 }
 

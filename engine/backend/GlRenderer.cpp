@@ -196,7 +196,7 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
     // the camera winds the other way: swap which winding counts as the front.
     glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
     const GlMeshPrograms::Textures read = TexturesRead(material);
-    MeshProgram& program = referenceMode_ ? programs_->general() : programs_->Get(read, list_.lighting.directionalCount);
+    MeshProgram& program = referenceMode_ ? programs_->general() : programs_->Get(read, list_.lighting.directionalCount, buffers->flatFaces);
     Use(program);
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(linear)));
