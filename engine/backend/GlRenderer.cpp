@@ -88,6 +88,11 @@ void GlRenderer::Draw(World& world) {
     }
 }
 
+void GlRenderer::SetReferenceMode(bool on) {
+    referenceMode_ = on;
+    ui_->SetReferenceMode(on);
+}
+
 void GlRenderer::Use(MeshProgram& program) {
     if (program.id != current_) {
         glUseProgram(program.id);

@@ -66,9 +66,9 @@ public:
     void EndFrame();
 
     // Draws the plain way instead: every mesh with the general program, opaque ones by the
-    // distance of their middles. The same pixels at a higher price; benchmarks and tests
-    // compare with it.
-    void SetReferenceMode(bool on) { referenceMode_ = on; }
+    // distance of their middles, and the UI's plain colour through its textured program. The
+    // same pixels at a higher price; benchmarks and tests compare with it.
+    void SetReferenceMode(bool on);
 
     const RenderStats& stats() const { return stats_; }
     GlMeshCache& meshes() { return *meshes_; }

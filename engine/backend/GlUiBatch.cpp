@@ -27,6 +27,15 @@ void main() {
 }
 )";
 
+// Plain colour (no texture): what the textured program draws with the white pixel, without
+// the texture read, which on a software rasteriser is much of a pixel's cost.
+const char* kPlainFragment = R"(
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 void Attribute(GLuint location, GLint components, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
@@ -35,10 +44,12 @@ void Attribute(GLuint location, GLint components, size_t offset) {
 }  // namespace
 
 GlUiBatch::GlUiBatch(GlApi api) {
-    program_ = BuildProgram(api, "ui", kVertex, kTintedTextureFragment);
-    if (!program_) return;
-    screenSize_ = glGetUniformLocation(program_, "uScreenSize");
-    texture_ = glGetUniformLocation(program_, "uTexture");
+    textured_.id = BuildProgram(api, "ui", kVertex, kTintedTextureFragment);
+    plain_.id = BuildProgram(api, "ui plain", kVertex, kPlainFragment);
+    if (!ok()) return;
+    for (Program* p : {&textured_, &plain_}) p->screenSize = glGetUniformLocation(p->id, "uScreenSize");
+    glUseProgram(textured_.id);
+    glUniform1i(glGetUniformLocation(textured_.id, "uTexture"), 0);
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);
@@ -55,7 +66,8 @@ GlUiBatch::~GlUiBatch() {
     const GLuint buffers[] = {vertices_, indices_};
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteProgram(program_);
+    glDeleteProgram(textured_.id);
+    glDeleteProgram(plain_.id);
 }
 
 int GlUiBatch::Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures) {
@@ -69,9 +81,11 @@ int GlUiBatch::Draw(const UiDrawList& list, int screenWidth, int screenHeight, G
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
                  GL_STREAM_DRAW);
 
-    glUseProgram(program_);
-    glUniform2f(screenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    glUniform1i(texture_, 0);
+    for (const Program* p : {&textured_, &plain_}) {
+        glUseProgram(p->id);
+        glUniform2f(p->screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    }
+    unsigned current = plain_.id;
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -95,7 +109,12 @@ int GlUiBatch::Draw(const UiDrawList& list, int screenWidth, int screenHeight, G
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, textures.Get(c.texture));
+        const bool textured = c.texture || referenceMode_;
+        if (const unsigned wanted = textured ? textured_.id : plain_.id; wanted != current) {
+            glUseProgram(wanted);
+            current = wanted;
+        }
+        if (textured) glBindTexture(GL_TEXTURE_2D, textures.Get(c.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
         ++drawn;

@@ -1,5 +1,6 @@
 // GlUiBatch: draws the UI canvas's draw list over the 3D scene: window pixels, no depth,
-// alpha blended, each command with its own texture and optional clip rectangle.
+// alpha blended, each command with its own texture and optional clip rectangle. Commands of
+// plain colour draw with a program that reads no texture.
 #pragma once
 
 #include "engine/backend/GlApi.h"
@@ -16,16 +17,23 @@ public:
     GlUiBatch(const GlUiBatch&) = delete;
     GlUiBatch& operator=(const GlUiBatch&) = delete;
 
-    bool ok() const { return program_ != 0; }
+    bool ok() const { return textured_.id != 0 && plain_.id != 0; }
+    // Plain colour through the textured program and the white pixel, the plain way (benchmarks
+    // and tests compare with it).
+    void SetReferenceMode(bool on) { referenceMode_ = on; }
     // Returns the number of commands drawn.
     int Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures);
 
 private:
-    unsigned program_ = 0;
+    struct Program {
+        unsigned id = 0;
+        int screenSize = -1;
+    };
+    Program textured_, plain_;
     unsigned vertexArray_ = 0;
     unsigned vertices_ = 0;
     unsigned indices_ = 0;
-    int screenSize_ = -1, texture_ = -1;
+    bool referenceMode_ = false;
     bool warnedBadCommand_ = false;
 };
 

@@ -273,7 +273,8 @@ TEST_P(RenderGl, UiDrawsOverTheSceneWithClipsAndAlpha) {
 
 // Programs fitted to each material and light count, and opaque things ordered by their
 // farthest corner, must draw what the general program in centre order draws: a room with
-// things of every material kind in it, under each number of directional lights.
+// things of every material kind in it, under each number of directional lights, dimmed on one
+// side by plain UI colour (drawn without a texture read) with a textured icon over it.
 TEST_P(RenderGl, FittedProgramsDrawTheReferencePixels) {
     eng::Camera& camera = AddCamera();
     camera.orthographic = false;
@@ -308,8 +309,16 @@ TEST_P(RenderGl, FittedProgramsDrawTheReferencePixels) {
     glass->transparent = true;
     box("Glass", {0.2f, -0.2f, 0.3f}, {0.5f, 0.5f, 0.05f}, glass);
 
+    eng::UiDrawList ui;
+    ui.vertices = {{{0, 0}, {0, 1}, {0, 0, 0, 0.6f}},  {{32, 0}, {1, 1}, {0, 0, 0, 0.6f}},
+                   {{32, 64}, {1, 0}, {0, 0, 0, 0.6f}}, {{0, 64}, {0, 0}, {0, 0, 0, 0.6f}},
+                   {{8, 8}, {0, 1}, {1, 1, 1, 0.8f}},   {{24, 8}, {1, 1}, {1, 1, 1, 0.8f}},
+                   {{24, 24}, {1, 0}, {1, 1, 1, 0.8f}}, {{8, 24}, {0, 0}, {1, 1, 1, 0.8f}}};
+    ui.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    ui.commands = {{nullptr, 0, 6, false, {}}, {eng::Texture::Make("icon", 2, 2, {0.2f, 0.9f, 0.4f, 1}), 6, 6, false, {}}};
     const glm::vec3 sunAngles[] = {{40, 30, 0}, {10, -60, 0}, {70, 120, 0}, {-20, 10, 0}};
     eng::GlRenderer& renderer = window->renderer();
+    renderer.SetUiSource([&](eng::World&) { return &ui; });
     for (int lights = 0; lights <= 4; ++lights) {
         SCOPED_TRACE(std::to_string(lights) + " directional lights");
         if (lights > 0) AddLight(LightType::Directional, {1, 0.9f, 0.8f, 1}, 0.35f, sunAngles[lights - 1]);
