@@ -1,5 +1,7 @@
 #include "game/chores/paint/FingerReach.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -8,6 +10,10 @@
 #include "game/chores/paint/PaintPass.h"
 
 namespace {
+
+// How near the limit a short cast's hit may land and still decide: the casts of two lengths
+// differ by far less than this share of the allowance for round-off.
+constexpr float kCastAgreement = 0.25f;
 
 bool OnScreen(glm::vec2 p, glm::vec2 screen) { return p.x >= 0.0f && p.y >= 0.0f && p.x < screen.x && p.y < screen.y; }
 
@@ -44,12 +50,19 @@ bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::mat3& norm
     // The UI claims a press before the scene sees it.
     if (ui_.Contains(finger)) return false;
     const eng::Ray ray = camera_.ScreenPointToRay(pixel);
-    eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(ray, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit) ||
-        hit.sceneObject != &model_.sceneObject())
-        return false;
     // The ray passes through the vertex: what it meets first must be the vertex's own spot,
     // allowing for the cast's round-off, not a fold of the model in front of it.
     const float along = glm::distance(ray.origin, world);
-    return hit.distance >= along - (1e-3f + 2e-3f * along);
+    const float roundOff = 1e-3f + 2e-3f * along;
+    const float nearest = along - roundOff;  // a first hit nearer than this hides the vertex
+    // Cast first only a little past the vertex, so the room behind the model is not searched.
+    // Its first hit is the whole ray's first hit, with the whole ray's answer, unless it meets
+    // nothing or lands so near the limit that a cast of another length might round across it:
+    // then the whole ray decides, as it always did.
+    eng::RaycastHit hit;
+    if (eng::Physics::Raycast(ray, along + 2.0f * roundOff, eng::Physics::kAllLayers, &hit) &&
+        std::abs(hit.distance - nearest) > kCastAgreement * roundOff)
+        return hit.sceneObject == &model_.sceneObject() && hit.distance >= nearest;
+    if (!eng::Physics::Raycast(ray, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit)) return false;
+    return hit.sceneObject == &model_.sceneObject() && hit.distance >= nearest;
 }
