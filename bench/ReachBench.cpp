@@ -2,14 +2,21 @@
 // gameplay HUD on screen and the teeth chore in front of the camera. The UI question alone,
 // asked of every vertex's finger point, by walking the UI for each point (the plain way)
 // against the press areas gathered in one walk; then the whole measure a chore makes once,
-// at its first stroke. Before timing, the two UI answers must agree on every point.
+// at its first stroke, for the teeth, the fridge, the car and the roof with the family room
+// around them: every ray cast the whole way (FullRayReach, the plain way) against FingerReach.
+// Before timing, the two UI answers must agree on every point, and the two measures on all
+// but the vertices whose ray grazes an edge (it prints how many).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "FullRayReach.h"
+#include "content/chores/ApplianceChores.h"
 #include "content/chores/HygieneChores.h"
+#include "content/chores/RoofAndCarChores.h"
+#include "content/home/Room.h"
 #include "content/hud/GameplayHud.h"
 #include "engine/backend/EngineSystems.h"
 #include "engine/core/Resources.h"
@@ -18,7 +25,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/cameras/CameraSetter.h"
+#include "game/chores/car/CarWashSystem.h"
 #include "game/chores/hygiene/TheethCleanSys.h"
+#include "game/chores/paint/FingerPaintChore.h"
 #include "game/chores/paint/FingerReach.h"
 
 namespace {
@@ -86,6 +95,79 @@ void PressAreas(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.fingers.size()));
 }
 BENCHMARK(PressAreas)->Unit(benchmark::kMillisecond);
+
+// A chore's model in front of the camera, the family room around it and the HUD on top.
+struct ChoreStage {
+    eng::World world{eng::WorldConfig{1, nullptr, nullptr}};
+    eng::Camera* cam = nullptr;
+    FingerPaintChore* chore = nullptr;
+    glm::vec2 aimOffset{0.0f};
+
+    ChoreStage(void (*build)(eng::SceneObject&), bool aimsAboveTheFinger) {
+        eng::InstallEngineSystems(world, {false, {}});
+        auto& camObj = world.scene.CreateObject("Main Camera");
+        camObj.SetTag("MainCamera");
+        cam = &camObj.AddComponent<eng::Camera>();
+        CameraSetter::Instance()->targetCam = cam;
+        home::BuildRoom(world.scene.CreateObject("Room").transform());
+        BuildGameplayHud(world.scene);
+        world.scene.Find("Canvas/GameplayHUD")->SetActive(true);
+        world.resources.Register("Chore", build);
+        chore = world.resources.Instantiate("Chore")->GetComponentInChildren<FingerPaintChore>(true);
+        chore->StartGame();
+        world.StepFrames(2);
+        if (aimsAboveTheFinger) aimOffset = {0.0f, CarWashSystem::kRayLift * cam->screenSize().y};
+    }
+
+    std::vector<uint8_t> Measured() {
+        FingerReach reach(world, *cam, *chore->model(), aimOffset);
+        reach.MarkFromHere();
+        return reach.Take();
+    }
+};
+
+ChoreStage& TheChore(int kind) {
+    struct Kind {
+        const char* name;
+        void (*build)(eng::SceneObject&);
+        bool aimsAboveTheFinger;
+    };
+    static const Kind kKinds[] = {{"teeth", content::BuildTeethChore, false},
+                                  {"fridge", content::BuildFridgeChore, true},
+                                  {"car", content::BuildCarChore, true},
+                                  {"roof", content::BuildRoofChore, false}};
+    static ChoreStage* stages[std::size(kKinds)] = {};
+    ChoreStage*& stage = stages[kind];
+    if (!stage) {
+        const Kind& k = kKinds[kind];
+        stage = new ChoreStage(k.build, k.aimsAboveTheFinger);
+        const std::vector<uint8_t> plain = FullRayReach(stage->world, *stage->cam, *stage->chore->model(), stage->aimOffset);
+        const std::vector<uint8_t> ours = stage->Measured();
+        // A ray that grazes an edge can miss it when cast ten thousand units long and meet it
+        // when cast short: such a vertex may come out either way, and only such.
+        size_t differ = 0;
+        for (size_t v = 0; v < plain.size(); ++v) differ += plain[v] != ours[v] ? 1 : 0;
+        std::fprintf(stderr, "ReachBench: %s: %zu of %zu vertices measured otherwise than by whole rays\n", k.name,
+                     differ, plain.size());
+        if (differ * 1000 > plain.size()) std::exit(1);
+    }
+    return *stage;
+}
+
+void WholeRays(benchmark::State& state) {
+    ChoreStage& s = TheChore(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FullRayReach(s.world, *s.cam, *s.chore->model(), s.aimOffset));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.chore->model()->mesh->positions.size()));
+}
+BENCHMARK(WholeRays)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->Unit(benchmark::kMillisecond);
+
+void ShortRays(benchmark::State& state) {
+    ChoreStage& s = TheChore(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(s.Measured());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.chore->model()->mesh->positions.size()));
+}
+BENCHMARK(ShortRays)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->Unit(benchmark::kMillisecond);
 
 // What a chore pays once, at its first stroke: the UI, then a ray per vertex facing the camera.
 void WholeReach(benchmark::State& state) {

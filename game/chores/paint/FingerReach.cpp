@@ -34,7 +34,7 @@ void FingerReach::MarkFromHere() {
         if (!reach_[i] && Reachable(localToWorld, normalToWorld, i)) reach_[i] = 1;
 }
 
-bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::mat3& normalToWorld, size_t vertex) const {
+bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::mat3& normalToWorld, size_t vertex) {
     const eng::Mesh& mesh = *model_.mesh;
     const glm::vec3 world = VertexToWorld(localToWorld, mesh.positions[vertex]);
     // A vertex facing away is behind the model's own near side: no need to cast for it.
@@ -57,12 +57,15 @@ bool FingerReach::Reachable(const glm::mat4& localToWorld, const glm::mat3& norm
     const float nearest = along - roundOff;  // a first hit nearer than this hides the vertex
     // Cast first only a little past the vertex, so the room behind the model is not searched.
     // Its first hit is the whole ray's first hit, with the whole ray's answer, unless it meets
-    // nothing or lands so near the limit that a cast of another length might round across it:
-    // then the whole ray decides, as it always did.
+    // nothing, lands so near the limit that a cast of another length might round across it, or
+    // ties with a second object there (the model standing on the floor): then the whole ray
+    // decides, as it always did.
+    const float agreement = kCastAgreement * roundOff;
+    if (eng::Physics::RaycastAll(ray, along + 2.0f * roundOff, eng::Physics::kAllLayers, hits_) > 0 &&
+        std::abs(hits_[0].distance - nearest) > agreement &&
+        (hits_.size() == 1 || hits_[1].distance - hits_[0].distance > agreement))
+        return hits_[0].sceneObject == &model_.sceneObject() && hits_[0].distance >= nearest;
     eng::RaycastHit hit;
-    if (eng::Physics::Raycast(ray, along + 2.0f * roundOff, eng::Physics::kAllLayers, &hit) &&
-        std::abs(hit.distance - nearest) > kCastAgreement * roundOff)
-        return hit.sceneObject == &model_.sceneObject() && hit.distance >= nearest;
     if (!eng::Physics::Raycast(ray, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit)) return false;
     return hit.sceneObject == &model_.sceneObject() && hit.distance >= nearest;
 }

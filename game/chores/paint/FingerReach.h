@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/RaycastHit.h"
 #include "engine/ui/UiRaycast.h"
 
 namespace eng {
@@ -34,7 +35,7 @@ public:
     std::vector<uint8_t> Take() { return std::move(reach_); }
 
 private:
-    bool Reachable(const glm::mat4& localToWorld, const glm::mat3& normalToWorld, size_t vertex) const;
+    bool Reachable(const glm::mat4& localToWorld, const glm::mat3& normalToWorld, size_t vertex);
 
     const eng::World& world_;
     const eng::Camera& camera_;
@@ -42,4 +43,5 @@ private:
     glm::vec2 aimOffset_;
     eng::UiPressAreas ui_;
     std::vector<uint8_t> reach_;
+    std::vector<eng::RaycastHit> hits_;  // the short cast's, kept to spare an allocation a vertex
 };
