@@ -2,10 +2,12 @@
 // gameplay HUD on screen and the teeth chore in front of the camera. The UI question alone,
 // asked of every vertex's finger point, by walking the UI for each point (the plain way)
 // against the press areas gathered in one walk; then the whole measure a chore makes once,
-// at its first stroke, for the teeth, the fridge, the car and the roof with the family room
-// around them: every ray cast the whole way (FullRayReach, the plain way) against FingerReach.
-// Before timing, the two UI answers must agree on every point, and the two measures on all
-// but the vertices whose ray grazes an edge (it prints how many).
+// for the teeth, the fridge, the car and the roof with the family room around them: all in
+// the frame of the first stroke (FullRayReach, the plain way), against one frame of the
+// measure made ahead, kReachRaysPerFrame rays, which is what the painter costs a frame
+// before the stroke (at the stroke itself it then only walks the UI). Before timing, the two
+// UI answers must agree on every point, and the measure made ahead over frames with the
+// plain one on every vertex.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include "game/chores/car/CarWashSystem.h"
 #include "game/chores/hygiene/TheethCleanSys.h"
 #include "game/chores/paint/FingerPaintChore.h"
+#include "game/chores/paint/FingerPainter.h"
 #include "game/chores/paint/FingerReach.h"
 
 namespace {
@@ -119,10 +122,12 @@ struct ChoreStage {
         if (aimsAboveTheFinger) aimOffset = {0.0f, CarWashSystem::kRayLift * cam->screenSize().y};
     }
 
-    std::vector<uint8_t> Measured() {
+    // The measure as the painter makes it ahead: a frame's rays at a time, then the flags.
+    std::vector<uint8_t> MeasuredAhead() {
         FingerReach reach(world, *cam, *chore->model(), aimOffset);
-        reach.MarkFromHere();
-        return reach.Take();
+        while (!reach.MeasureSome(FingerPainter::kReachRaysPerFrame, [](FingerReach& r) { r.MarkFromHere(); })) {
+        }
+        return *reach.Take();
     }
 };
 
@@ -142,14 +147,10 @@ ChoreStage& TheChore(int kind) {
         const Kind& k = kKinds[kind];
         stage = new ChoreStage(k.build, k.aimsAboveTheFinger);
         const std::vector<uint8_t> plain = FullRayReach(stage->world, *stage->cam, *stage->chore->model(), stage->aimOffset);
-        const std::vector<uint8_t> ours = stage->Measured();
-        // A ray that grazes an edge can miss it when cast ten thousand units long and meet it
-        // when cast short: such a vertex may come out either way, and only such.
-        size_t differ = 0;
-        for (size_t v = 0; v < plain.size(); ++v) differ += plain[v] != ours[v] ? 1 : 0;
-        std::fprintf(stderr, "ReachBench: %s: %zu of %zu vertices measured otherwise than by whole rays\n", k.name,
-                     differ, plain.size());
-        if (differ * 1000 > plain.size()) std::exit(1);
+        if (plain != stage->MeasuredAhead()) {
+            std::fprintf(stderr, "ReachBench: %s: the measure made ahead and the plain one disagree\n", k.name);
+            std::exit(1);
+        }
     }
     return *stage;
 }
@@ -162,12 +163,15 @@ void WholeRays(benchmark::State& state) {
 }
 BENCHMARK(WholeRays)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->Unit(benchmark::kMillisecond);
 
-void ShortRays(benchmark::State& state) {
+void AFrameAhead(benchmark::State& state) {
     ChoreStage& s = TheChore(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(s.Measured());
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.chore->model()->mesh->positions.size()));
+    for (auto _ : state) {
+        FingerReach reach(s.world, *s.cam, *s.chore->model(), s.aimOffset);
+        benchmark::DoNotOptimize(
+            reach.MeasureSome(FingerPainter::kReachRaysPerFrame, [](FingerReach& r) { r.MarkFromHere(); }));
+    }
 }
-BENCHMARK(ShortRays)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->Unit(benchmark::kMillisecond);
+BENCHMARK(AFrameAhead)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->Unit(benchmark::kMillisecond);
 
 // What a chore pays once, at its first stroke: the UI, then a ray per vertex facing the camera.
 void WholeReach(benchmark::State& state) {
@@ -175,7 +179,7 @@ void WholeReach(benchmark::State& state) {
     for (auto _ : state) {
         FingerReach reach(s.world, *s.cam, *s.teeth->model(), glm::vec2(0.0f));
         reach.MarkFromHere();
-        benchmark::DoNotOptimize(reach.Take());
+        benchmark::DoNotOptimize(*reach.Take());
     }
 }
 BENCHMARK(WholeReach)->Unit(benchmark::kMillisecond);

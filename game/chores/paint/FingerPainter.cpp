@@ -1,5 +1,6 @@
 #include "game/chores/paint/FingerPainter.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/World.h"
@@ -20,10 +21,12 @@ void FingerPainter::Begin(const eng::World& world, eng::MeshPtr mesh) {
     stroke_ = false;
     passClock_ = 0.0f;
     reachScreen_ = glm::vec2(0.0f);
+    measuring_.reset();
 }
 
 void FingerPainter::Update(eng::World& world, bool inputOn, const PaintRig& rig, FingerPaintHooks& hooks) {
     const eng::Input& in = world.input;
+    if (inputOn) MeasureReachAhead(world, rig, hooks);
     // A press in the frame play began went down before it; one on the UI is the UI's.
     if (in.pointerDown())
         stroke_ = world.time.frameCount > startFrame_ && !eng::IsPointerOverUi(world, in.pointerPosition());
@@ -90,11 +93,39 @@ std::optional<PaintPass> FingerPainter::PaintVerts(const PaintRig& rig) {
 
 float FingerPainter::CheckProgress() { return painter_ ? painter_->CheckProgress() : 0.0f; }
 
+glm::vec2 FingerPainter::ScreenOf(const eng::World& world) {
+    return {static_cast<float>(world.input.screenWidth), static_cast<float>(world.input.screenHeight)};
+}
+
+void FingerPainter::MeasureReachAhead(const eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks) {
+    if (!painter_ || !rig.model || !rig.camera || ScreenOf(world) == reachScreen_) return;
+    const glm::vec2 aim = hooks.AimOffset(*rig.camera);
+    // Rays are cast only in a frame that looks as the last one did: while the camera flies in
+    // or the model turns, each frame only notes how things look.
+    if (!measuring_ || !measuring_->StillAsBegun(*rig.camera, *rig.model, aim)) {
+        measuring_.emplace(world, *rig.camera, *rig.model, aim);
+        return;
+    }
+    measuring_->MeasureSome(kReachRaysPerFrame, [&](FingerReach& slice) { hooks.MeasureReach(slice); });
+}
+
 void FingerPainter::MeasureReachIfDue(const eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks) {
-    const glm::vec2 screen(static_cast<float>(world.input.screenWidth), static_cast<float>(world.input.screenHeight));
+    const glm::vec2 screen = ScreenOf(world);
     if (!painter_ || !rig.model || screen == reachScreen_) return;
     reachScreen_ = screen;
-    FingerReach reach(world, *rig.camera, *rig.model, hooks.AimOffset(*rig.camera));
-    hooks.MeasureReach(reach);
-    painter_->SetReach(reach.Take());
+    // What was measured ahead holds if everything still looks as it did when it began; the
+    // rest is measured now, and the UI is asked now. Otherwise all of it is measured now.
+    const glm::vec2 aim = hooks.AimOffset(*rig.camera);
+    if (!measuring_ || !measuring_->StillAsBegun(*rig.camera, *rig.model, aim))
+        measuring_.emplace(world, *rig.camera, *rig.model, aim);
+    const auto markSlice = [&](FingerReach& slice) { hooks.MeasureReach(slice); };
+    measuring_->MeasureSome(SIZE_MAX, markSlice);
+    std::optional<std::vector<uint8_t>> reach = measuring_->Take();
+    if (!reach) {
+        measuring_.emplace(world, *rig.camera, *rig.model, aim);
+        measuring_->MeasureSome(SIZE_MAX, markSlice);
+        reach = measuring_->Take();
+    }
+    painter_->SetReach(std::move(*reach));
+    measuring_.reset();
 }

@@ -8,9 +8,14 @@
 //
 // A stroke is a press that went down after Begin, on the scene rather than on the UI: a
 // finger still down from the last chore, or pressing a button, rubs nothing. Only vertices a
-// finger can reach count toward progress (FingerReach); they are measured at the first
+// finger can reach count toward progress (FingerReach); they are measured from the first
 // stroke, when the screen has settled (the HUD is up, the fade that holds touches is gone,
-// the camera has arrived), and again at a stroke after the screen changed size.
+// the camera has arrived), and again at a stroke after the screen changed size. A ray a
+// vertex is dear on a large mesh, so while input is on and no stroke has come the measure
+// is made ahead, at most kReachRaysPerFrame rays a frame, in frames that look as the one
+// before. At the first stroke it is kept if the camera, the model and the screen still look
+// as they did when it began, and finished; otherwise it is made whole there. The UI is asked
+// at the stroke, so the first pass counts what the stroke's own screen lets a finger reach.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +79,10 @@ protected:
 
 class FingerPainter {
 public:
+    // About a hundredth of a second's rays on the fridge, the largest mesh, which is then
+    // measured ahead in a third of a second.
+    static constexpr size_t kReachRaysPerFrame = 1024;
+
     FingerPainter(const DirtRule& rule, ToolPose pose) : rule_(rule), pose_(pose) {}
 
     // Play starts on `mesh` (null: nothing to paint): strokes wait for a press from the next
@@ -94,6 +103,8 @@ private:
     void Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);
     int PassesThisFrame(float deltaTime);
     void MeasureReachIfDue(const eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);
+    void MeasureReachAhead(const eng::World& world, const PaintRig& rig, FingerPaintHooks& hooks);
+    static glm::vec2 ScreenOf(const eng::World& world);
 
     DirtRule rule_;
     ToolPose pose_;
@@ -102,4 +113,5 @@ private:
     bool stroke_ = false;         // the finger down now started a stroke
     float passClock_ = 0.0f;      // passes of contact owed, under a paced rule
     glm::vec2 reachScreen_{0.0f};  // the screen size reach was measured for; zero: not yet
+    std::optional<FingerReach> measuring_;  // the measure made ahead of the first stroke, if any
 };
