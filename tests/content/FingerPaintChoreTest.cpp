@@ -123,3 +123,37 @@ TEST(FingerPaintOnTheUi, APressOnTheHudDoesNotRubTheModelBehindIt) {
 }
 
 }  // namespace
+
+// Reach is measured ahead, over the frames before the first stroke (the fridge's over many).
+// What counts after the stroke is what measuring there and then counts, with the HUD up all
+// along or put up only after the measure ahead was done (on the stand-in it covers a part).
+TEST(FingerPaintReachAhead, CountsWhatTheStrokesOwnScreenLetsAFingerReach) {
+    struct Case {
+        bool hud, hudFromTheStart;
+        int framesBeforeTheStroke;
+    };
+    struct Row {
+        const Kind& kind;
+        bool hudCoversSome;
+    };
+    for (const Row& row : {Row{kKinds[6], false}, Row{kKinds[5], true}}) {
+        const Kind& kind = row.kind;
+        SCOPED_TRACE(kind.name);
+        const auto countedAfterAStroke = [&](Case c) {
+            Play p(kind);
+            if (c.hud && c.hudFromTheStart) p.ShowHud();
+            p.Start();
+            p.w.t.Frame(c.framesBeforeTheStroke);
+            if (c.hud && !c.hudFromTheStart) p.ShowHud();
+            p.w.t.world.input.InjectPointerDown(p.FingerOnTheMiddle(kind));
+            p.w.t.Frame();
+            return p.chore.vertCount();
+        };
+        const int measuredAtTheStroke = countedAfterAStroke({true, true, 0});
+        EXPECT_EQ(countedAfterAStroke({true, true, 90}), measuredAtTheStroke);
+        EXPECT_EQ(countedAfterAStroke({true, false, 90}), measuredAtTheStroke);
+        if (row.hudCoversSome) {
+            EXPECT_GT(countedAfterAStroke({false, false, 90}), measuredAtTheStroke);
+        }
+    }
+}
