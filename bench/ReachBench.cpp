@@ -3,15 +3,18 @@
 // asked of every vertex's finger point, by walking the UI for each point (the plain way)
 // against the press areas gathered in one walk; then the whole measure a chore makes once,
 // for the teeth, the fridge, the car and the roof with the family room around them: all in
-// the frame of the first stroke (FullRayReach, the plain way), against one frame of the
-// measure made ahead, kReachRaysPerFrame rays, which is what the painter costs a frame
-// before the stroke (at the stroke itself it then only walks the UI). Before timing, the two
+// the frame of the first stroke (FullRayReach, the plain way), against the dearest frame of
+// the measure made ahead, kReachRaysPerFrame rays a frame, which is what the painter costs a
+// frame before the stroke (at the stroke itself it then only walks the UI). Before timing, the two
 // UI answers must agree on every point, and the measure made ahead over frames with the
 // plain one on every vertex.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "FullRayReach.h"
@@ -59,7 +62,10 @@ struct Stage {
     }
 };
 
+void DropTheChore();
+
 Stage& TheStage() {
+    DropTheChore();  // rays go to the world made last
     static Stage stage;
     static const bool agreed = [] {
         eng::UiPressAreas areas;
@@ -131,6 +137,9 @@ struct ChoreStage {
     }
 };
 
+std::unique_ptr<ChoreStage> g_chore;
+int g_choreKind = -1;
+
 ChoreStage& TheChore(int kind) {
     struct Kind {
         const char* name;
@@ -141,18 +150,24 @@ ChoreStage& TheChore(int kind) {
                                   {"fridge", content::BuildFridgeChore, true},
                                   {"car", content::BuildCarChore, true},
                                   {"roof", content::BuildRoofChore, false}};
-    static ChoreStage* stages[std::size(kKinds)] = {};
-    ChoreStage*& stage = stages[kind];
-    if (!stage) {
+    if (!g_chore || g_choreKind != kind) {
+        g_chore.reset();  // rays go to the world made last: one stage at a time
         const Kind& k = kKinds[kind];
-        stage = new ChoreStage(k.build, k.aimsAboveTheFinger);
+        g_chore = std::make_unique<ChoreStage>(k.build, k.aimsAboveTheFinger);
+        g_choreKind = kind;
+        ChoreStage* stage = g_chore.get();
         const std::vector<uint8_t> plain = FullRayReach(stage->world, *stage->cam, *stage->chore->model(), stage->aimOffset);
         if (plain != stage->MeasuredAhead()) {
             std::fprintf(stderr, "ReachBench: %s: the measure made ahead and the plain one disagree\n", k.name);
             std::exit(1);
         }
     }
-    return *stage;
+    return *g_chore;
+}
+
+void DropTheChore() {
+    g_chore.reset();
+    g_choreKind = -1;
 }
 
 void WholeRays(benchmark::State& state) {
@@ -163,15 +178,26 @@ void WholeRays(benchmark::State& state) {
 }
 BENCHMARK(WholeRays)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->Unit(benchmark::kMillisecond);
 
-void AFrameAhead(benchmark::State& state) {
+// The dearest frame of the measure made ahead, frame by frame to its end (manual time: that
+// frame's). The frames' count is reported too.
+void WorstFrameAhead(benchmark::State& state) {
     ChoreStage& s = TheChore(static_cast<int>(state.range(0)));
+    int frames = 0;
     for (auto _ : state) {
         FingerReach reach(s.world, *s.cam, *s.chore->model(), s.aimOffset);
-        benchmark::DoNotOptimize(
-            reach.MeasureSome(FingerPainter::kReachRaysPerFrame, [](FingerReach& r) { r.MarkFromHere(); }));
+        double worst = 0.0;
+        frames = 0;
+        for (bool done = false; !done; ++frames) {
+            const auto start = std::chrono::steady_clock::now();
+            done = reach.MeasureSome(FingerPainter::kReachRaysPerFrame, [](FingerReach& r) { r.MarkFromHere(); });
+            worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        benchmark::DoNotOptimize(*reach.Take());
+        state.SetIterationTime(worst);
     }
+    state.counters["frames"] = frames;
 }
-BENCHMARK(AFrameAhead)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->Unit(benchmark::kMillisecond);
+BENCHMARK(WorstFrameAhead)->DenseRange(0, 3)->ArgName("teeth,fridge,car,roof")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What a chore pays once, at its first stroke: the UI, then a ray per vertex facing the camera.
 void WholeReach(benchmark::State& state) {

@@ -79,9 +79,9 @@ protected:
 
 class FingerPainter {
 public:
-    // About a hundredth of a second's rays on the fridge, the largest mesh, which is then
-    // measured ahead in a third of a second.
-    static constexpr size_t kReachRaysPerFrame = 1024;
+    // Some 8 ms of rays on the fridge, the largest mesh, in the room; it is then measured
+    // ahead in 40 frames, two thirds of a second.
+    static constexpr size_t kReachRaysPerFrame = 512;
 
     FingerPainter(const DirtRule& rule, ToolPose pose) : rule_(rule), pose_(pose) {}
 
