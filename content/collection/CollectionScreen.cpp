@@ -33,13 +33,6 @@ constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr glm::vec4 kPink{1.0f, 0.62f, 0.72f, 1.0f};
 constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.36f, 1.0f};
 
-eng::SceneObject& ScreenButton(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
-                               UI_CollectionScreen& screen, void (UI_CollectionScreen::*onClick)()) {
-    eng::SceneObject& o = Element(name, parent, {0.5f, 0.0f}, at, size);
-    Panel(o, colour);
-    return hud::OnPress(o, screen, onClick);
-}
-
 }  // namespace
 
 UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resources& resources) {
@@ -88,7 +81,7 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     screen.a_Rays = piggy.rays;
 
     // The multiply button: "please" heart, the offer, the multiplier and a video mark.
-    eng::SceneObject& multiply = ScreenButton(root, "Collect2X", {0, 470}, {760, 220}, kGreen, screen,
+    eng::SceneObject& multiply = hud::PanelButton(root, "Collect2X", {0.5f, 0.0f}, {0, 470}, {760, 220}, kGreen, screen,
                                               &UI_CollectionScreen::Collect2x);
     screen.g_PlMom = &Tinted(multiply, "PleaseMom", {-300, 0}, {120, 120}, eng::Sprites::Heart(), kPink).sceneObject();
     Words(multiply, "Label", {-20, 0}, {400, 120}, 66, {1, 1, 1, 1}, "please_mom");
@@ -98,7 +91,7 @@ UI_CollectionScreen& BuildCollectionScreen(eng::SceneObject& canvas, eng::Resour
     multiply.AddComponent<PumpMe>();
     screen.collect2X = &multiply;
 
-    eng::SceneObject& decline = ScreenButton(root, "NoThanks", {0, 260}, {460, 120}, {0, 0, 0, 0}, screen,
+    eng::SceneObject& decline = hud::PanelButton(root, "NoThanks", {0.5f, 0.0f}, {0, 260}, {460, 120}, {0, 0, 0, 0}, screen,
                                              &UI_CollectionScreen::NoThanks);
     Words(decline, "Label", {0, 0}, {460, 110}, 58, {1, 1, 1, 0.9f}, "no_thanks");
     decline.SetActive(false);

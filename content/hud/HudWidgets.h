@@ -39,6 +39,15 @@ eng::SceneObject& OnPress(eng::SceneObject& o, Screen& screen, void (Screen::*on
     };
     return o;
 }
+// A coloured panel anchored at `anchor` of `parent`, `at` from it, pressed to call `onClick`
+// on `screen`: the plain button of the full-screen cards.
+template <class Screen>
+eng::SceneObject& PanelButton(eng::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
+                              glm::vec2 size, glm::vec4 colour, Screen& screen, void (Screen::*onClick)()) {
+    eng::SceneObject& o = Element(name, parent, anchor, at, size);
+    Panel(o, colour);
+    return OnPress(o, screen, onClick);
+}
 // A text filling `parent`, centred.
 eng::Text& Label(eng::Scene& scene, eng::SceneObject& parent, const char* name, float size);
 // A label "Text" filling `parent` on one line: a button's, a word's. It shrinks when a

@@ -23,13 +23,6 @@ constexpr glm::vec4 kVideo{0.36f, 0.78f, 0.36f, 1.0f};
 constexpr glm::vec4 kClaim{1.0f, 0.62f, 0.18f, 1.0f};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
-eng::SceneObject& ScreenButton(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
-                               KeysManager& keys, void (KeysManager::*onClick)()) {
-    eng::SceneObject& o = Element(name, parent, {0.5f, 0.5f}, at, size);
-    Panel(o, colour);
-    return hud::OnPress(o, keys, onClick);
-}
-
 void RegisterFlyingKey(eng::Resources& resources, const std::string& name) {
     if (resources.Has(name)) return;
     resources.Register(name, [](eng::SceneObject& root) {
@@ -63,11 +56,11 @@ KeysManager& BuildKeysScreen(eng::SceneObject& canvas, eng::Resources& resources
     rays.AddComponent<GiftRaysAnimation>();
     keys.g_CentreKey = &Tinted(root, "CentreKey", {0, 130}, {440, 440}, eng::Sprites::Key(), kWhite).sceneObject();
 
-    eng::SceneObject& more = ScreenButton(root, "Get3", {0, -330}, {620, 190}, kVideo, keys, &KeysManager::Get3Keys);
+    eng::SceneObject& more = hud::PanelButton(root, "Get3", {0.5f, 0.5f}, {0, -330}, {620, 190}, kVideo, keys, &KeysManager::Get3Keys);
     keys.t_GetKeys = &Words(more, "Label", {-40, 0}, {420, 130}, 80, kWhite);
     Tinted(more, "Video", {230, 0}, {100, 100}, xp::VideoIcon(), kWhite);
     keys.g_Get3 = &more;
-    eng::SceneObject& claim = ScreenButton(root, "Claim", {0, -560}, {460, 150}, kClaim, keys, &KeysManager::ClaimKey);
+    eng::SceneObject& claim = hud::PanelButton(root, "Claim", {0.5f, 0.5f}, {0, -560}, {460, 150}, kClaim, keys, &KeysManager::ClaimKey);
     Words(claim, "Label", {0, 0}, {420, 120}, 66, kWhite, "claim");
     keys.g_Claim = &claim;
     return keys;
