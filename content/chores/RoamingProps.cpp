@@ -57,9 +57,10 @@ void BuildMouse(eng::SceneObject& look) {
     AddSolid(body, "Nose", P::Sphere(0.05f, 10, 6), kPink, {0, -0.02f, -0.7f});
     for (float x : {-0.09f, 0.09f}) AddSolid(body, "Eye", P::Sphere(0.035f, 10, 6), kBlack, {x, 0.07f, -0.5f});
     for (float x : {-0.15f, 0.15f}) {
-        AddShaped(body, "Ear", P::Cylinder(0.13f, 0.03f, 16), kMouseGrey, {x, 0.19f, -0.3f}, {1, 1, 1}, {90, 0, 0});
-        AddShaped(body, "EarInside", P::Cylinder(0.09f, 0.03f, 16), kPink, {x, 0.19f, -0.32f}, {1, 1, 1},
-                  {90, 0, 0});
+        // Round ears half turned out, so they read from the side as well as from the front.
+        const glm::vec3 turn{90, 0, x > 0 ? -40.0f : 40.0f};
+        AddSolid(body, "Ear", P::Cylinder(0.15f, 0.03f, 16), kMouseGrey, {x, 0.2f, -0.3f}, turn);
+        AddSolid(body, "EarInside", P::Cylinder(0.1f, 0.03f, 16), kPink, {x * 1.08f, 0.2f, -0.32f}, turn);
     }
     auto& tail = Pivot(body, "Tail", {0, -0.08f, 0.46f});
     AddSolid(tail, "Strand", P::Capsule(0.025f, 0.55f, 8, 3), kPink, {0, 0.05f, 0.25f}, {75, 0, 0});
