@@ -25,6 +25,7 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::MATCH_SOCKS: return MatchSocksByEye;
         case CHORES_TASK::KILL_MOSQUITOS: return SwatWhatFlies;
         case CHORES_TASK::CHANGEBULB: return SwipeBulbThenPull;
+        case CHORES_TASK::SEW_PATCH: return SewAroundTheObstacles;
         default:
             return RubWhatIsSeen;
     }

@@ -78,5 +78,7 @@ std::vector<BotStroke> PushDown(const BotView& view);
 std::vector<BotStroke> MatchSocksByEye(const BotView& view);
 // Taps the mosquitoes where they show, one tap a swing (MosquitoPlay.cpp).
 std::vector<BotStroke> SwatWhatFlies(const BotView& view);
+// Holds the sewing machine on its path while no blade or roller is about to cross it (SewPlay.cpp).
+std::vector<BotStroke> SewAroundTheObstacles(const BotView& view);
 // Swipes the bulb out and the new one in, then taps the pull switch (BulbPlay.cpp).
 std::vector<BotStroke> SwipeBulbThenPull(const BotView& view);

@@ -13,6 +13,7 @@
 #include "content/chores/PetChores.h"
 #include "content/chores/RecipeChores.h"
 #include "content/chores/RoofAndCarChores.h"
+#include "content/chores/SewPatchChore.h"
 #include "content/chores/ShoePolishChore.h"
 #include "content/chores/SockChores.h"
 #include "content/chores/SprayPaintChores.h"
@@ -35,7 +36,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::LAWN_MOVER, BuildStandInChore},
     {CHORES_TASK::RAKE_LEAVES, BuildStandInChore},
     {CHORES_TASK::SOFA_CAM, BuildStandInChore},
-    {CHORES_TASK::SEW_PATCH, BuildStandInChore},
+    {CHORES_TASK::SEW_PATCH, BuildSewPatchChore},
     {CHORES_TASK::WATER_PLANTS, BuildStandInChore},
     {CHORES_TASK::MATCH_SOCKS, BuildSockChore},
     {CHORES_TASK::BREAKFAST_MILK, BuildBreakfastMilkChore},
