@@ -270,25 +270,28 @@ std::shared_ptr<eng::AnimationClip> NeedleClip(bool running) {
     return clip;
 }
 
-// The machine, its needle at its origin: a pink head over the needle, the arm reaching right
-// to the pillar and the wheel, a spool of the thread on top.
+// The machine, its needle at its origin: a cream head over the needle with a red stripe, the
+// arm reaching to the pillar and the hand wheel, a spool of the thread on top.
 eng::SceneObject& SewingMachine(eng::SceneObject& set, ClothManager& cloths) {
     eng::Scene& scene = set.scene();
     eng::SceneObject& machine = scene.CreateObject("SewingMachine", &set.transform());
-    const glm::vec4 body{0.97f, 0.72f, 0.78f, 1}, metal{0.7f, 0.72f, 0.75f, 1};
+    const glm::vec4 body{0.96f, 0.94f, 0.88f, 1}, stripe{0.85f, 0.2f, 0.25f, 1}, metal{0.7f, 0.72f, 0.75f, 1};
     AddSolid(machine, "Foot", eng::Primitives::Box({0.05f, 0.006f, 0.04f}), metal, {0, 0.004f, 0});
+    AddSolid(machine, "PresserBar", eng::Primitives::Cylinder(0.005f, 0.14f, 8), metal, {-0.014f, 0.08f, 0});
     eng::SceneObject& needle = scene.CreateObject("Needle", &machine.transform());
     eng::SceneObject& bar = scene.CreateObject("Bar", &needle.transform());
-    AddSolid(bar, "Shaft", eng::Primitives::Cylinder(0.006f, 0.09f, 8), metal, {0, -0.02f, 0});
-    AddSolid(bar, "Point", eng::Primitives::Cylinder(0.002f, 0.03f, 6), {0.9f, 0.9f, 0.92f, 1}, {0, -0.07f, 0});
+    AddSolid(bar, "Shaft", eng::Primitives::Cylinder(0.006f, 0.1f, 8), metal, {0, 0.01f, 0});
+    AddSolid(bar, "Point", eng::Primitives::Cylinder(0.002f, 0.05f, 6), {0.9f, 0.9f, 0.92f, 1}, {0, -0.06f, 0});
     cloths.sewingMachineNeedle = &needle;
-    AddSolid(machine, "Head", eng::Primitives::Box({0.13f, 0.08f, 0.1f}), body, {0.03f, 0.17f, 0});
-    AddSolid(machine, "Arm", eng::Primitives::Box({0.3f, 0.06f, 0.08f}), body, {0.22f, 0.18f, 0});
-    AddSolid(machine, "Pillar", eng::Primitives::Box({0.08f, 0.2f, 0.09f}), body, {0.35f, 0.09f, 0});
-    AddSolid(machine, "Wheel", eng::Primitives::Cylinder(0.05f, 0.02f, 20), {0.3f, 0.3f, 0.34f, 1}, {0.4f, 0.18f, 0}, {0, 0, 90});
-    eng::MeshRenderer& spool = AddSolid(machine, "Spool", eng::Primitives::Cylinder(0.022f, 0.035f, 16), kThread, {0.2f, 0.23f, 0});
+    AddSolid(machine, "Head", eng::Primitives::Box({0.16f, 0.11f, 0.12f}), body, {0.04f, 0.21f, 0});
+    AddSolid(machine, "Face", eng::Primitives::Box({0.12f, 0.07f, 0.005f}), stripe, {0.03f, 0.21f, 0.062f});
+    AddSolid(machine, "Arm", eng::Primitives::Box({0.34f, 0.08f, 0.1f}), body, {0.27f, 0.23f, 0});
+    AddSolid(machine, "Stripe", eng::Primitives::Box({0.34f, 0.015f, 0.102f}), stripe, {0.27f, 0.2f, 0});
+    AddSolid(machine, "Pillar", eng::Primitives::Box({0.1f, 0.26f, 0.12f}), body, {0.42f, 0.12f, 0});
+    AddSolid(machine, "Wheel", eng::Primitives::Cylinder(0.065f, 0.025f, 24), {0.35f, 0.35f, 0.4f, 1}, {0.48f, 0.22f, 0}, {0, 0, 90});
+    eng::MeshRenderer& spool = AddSolid(machine, "Spool", eng::Primitives::Cylinder(0.025f, 0.045f, 16), kThread, {0.24f, 0.295f, 0});
     cloths.threadObjectMaterial = spool.materials.front();
-    AddSolid(machine, "Thread", eng::Primitives::Box({0.2f, 0.003f, 0.003f}), kThread, {0.1f, 0.215f, 0.0f}, {0, 0, -8});
+    AddSolid(machine, "Thread", eng::Primitives::Box({0.21f, 0.003f, 0.003f}), kThread, {0.13f, 0.28f, 0.0f}, {0, 0, -10});
 
     auto& animator = machine.AddComponent<eng::Animator>();
     animator.AddState({.name = "Idle", .clip = NeedleClip(false), .loop = true});
@@ -325,20 +328,23 @@ void Screens(eng::SceneObject& set, ClothManager& cloths) {
     eng::SceneObject& canvas = AddChoreCanvas(set);
     eng::SceneObject& playRoot = hud::Element("GamePlay", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     auto& play = playRoot.AddComponent<SewGamePlayScreen>();
-    eng::SceneObject& overlay = hud::Element("TutorialBadge", playRoot, {0.5f, 0.0f}, {0, kHudBottom + 160.0f}, {900, 300});
+    // Between the HUD's panel and the patch: a hand pressing beside the words.
+    eng::SceneObject& overlay = hud::Element("TutorialBadge", playRoot, {0.5f, 1.0f}, {0, -kHudTop - 130.0f}, {1000, 200});
+    hud::Panel(overlay, hud::kPanel);
     play.TutorialBadge = &overlay;
-    eng::SceneObject& hand = hud::Element("Hand", overlay, {0.5f, 0.5f}, {0, 40}, {200, 200});
-    hud::Picture("Ring", hand, {0.5f, 0.5f}, {0, 0}, {180, 180}, eng::Sprites::Ring()).color = {1, 1, 1, 0.8f};
-    hud::Picture("Finger", hand, {0.5f, 0.5f}, {40, -55}, {160, 160}, eng::Sprites::Hand());
+    eng::SceneObject& hand = hud::Element("Hand", overlay, {0.5f, 0.5f}, {400, 10}, {150, 150});
+    hud::Picture("Ring", hand, {0.5f, 0.5f}, {0, 0}, {130, 130}, eng::Sprites::Ring()).color = {1, 1, 1, 0.8f};
+    hud::Picture("Finger", hand, {0.5f, 0.5f}, {30, -40}, {120, 120}, eng::Sprites::Hand());
     auto& pulse = hand.AddComponent<HandTutorial>();
     pulse.IsScaleOne = true;
     pulse.IsIndependantofTask = true;  // "Tutorial_Badge" decides when it goes
     play.handBadge = &hand;
-    play.text1Badge = &hud::Words(overlay, "Text", {0, -105}, {880, 90}, 56, {1, 1, 1, 1}, "sew_hint");
+    play.text1Badge = &hud::Words(overlay, "Text", {-80, 0}, {780, 90}, 54, {1, 1, 1, 1}, "sew_hint");
     overlay.SetActive(false);
     cloths.gamePlayView = &play;
 
-    eng::SceneObject& doneRoot = hud::Element("LevelComplete", canvas, {0.5f, 1.0f}, {0, -kHudTop - 190.0f}, {760, 330});
+    // Below the finished patch, which the camera pulls back from.
+    eng::SceneObject& doneRoot = hud::Element("LevelComplete", canvas, {0.5f, 0.0f}, {0, kHudBottom - 20.0f}, {760, 330});
     hud::Panel(doneRoot, hud::kPanel);
     auto& done = doneRoot.AddComponent<SewLevelCompleteScreen>();
     hud::Words(doneRoot, "Title", {0, 80}, {700, 110}, 72, {1, 0.92f, 0.4f, 1}, "patch_sewn");
@@ -370,9 +376,9 @@ eng::SceneObject& BuildSewingSet(eng::SceneObject& view) {
 // The sewing table round the cloth, with the box of sewing things: seen when the camera pulls
 // back at the end.
 void Table(eng::SceneObject& at) {
-    AddSolid(at, "Table", eng::Primitives::Box({26.0f, 0.1f, 26.0f}), {0.78f, 0.6f, 0.42f, 1}, {0, -0.06f, 0});
-    for (int board = -6; board <= 6; ++board)
-        AddSolid(at, "Board", eng::Primitives::Box({0.02f, 0.01f, 26.0f}), {0.62f, 0.46f, 0.3f, 1}, {2.0f * static_cast<float>(board), -0.005f, 0});
+    AddSolid(at, "Table", eng::Primitives::Box({90.0f, 0.1f, 90.0f}), {0.78f, 0.6f, 0.42f, 1}, {0, -0.06f, 0});
+    for (int board = -22; board <= 22; ++board)
+        AddSolid(at, "Board", eng::Primitives::Box({0.02f, 0.01f, 90.0f}), {0.62f, 0.46f, 0.3f, 1}, {2.0f * static_cast<float>(board), -0.005f, 0});
     const glm::vec4 spools[] = {{0.9f, 0.2f, 0.3f, 1}, {0.2f, 0.6f, 0.9f, 1}, {0.3f, 0.75f, 0.35f, 1}};
     for (int s = 0; s < 3; ++s) {
         const glm::vec3 p{-2.2f + 0.35f * static_cast<float>(s), 0.09f, -2.0f};
@@ -401,7 +407,7 @@ void BuildSewPatchChore(eng::SceneObject& root) {
     view.SetActive(false);
     chore.view = &view;
     chore.sys = BuildSewingSet;
-    chore.camSpot = &AddCamSpot(choreObj, {0.0f, 5.5f, 2.6f}, {0.0f, 0.0f, 0.12f});
+    chore.camSpot = &AddCamSpot(choreObj, {0.0f, 5.5f, 2.4f}, {0.0f, 0.0f, -0.1f});
     chore.MyCamAndLightProperties.dirEuler = {60, 20, 0};
 }
 
