@@ -133,7 +133,8 @@ TEST(SewPatchChore, HeldRoundTheEdgeItFinishesOnceInTheSameTimeAtAnyFrameRate) {
     EXPECT_NEAR(lap[0], lap[1], 3.0f / 30.0f);
 }
 
-// Letting go finishes the patch only once more than 95 % is stitched.
+// Letting go finishes the patch only once more than 95 % is stitched; the level screen's next
+// then starts another cloth.
 TEST(SewPatchChore, ReleasingFinishesOnlyPastNinetyFivePercent) {
     const struct {
         float releaseAt;
@@ -149,6 +150,18 @@ TEST(SewPatchChore, ReleasingFinishesOnlyPastNinetyFivePercent) {
         EXPECT_EQ(p.hudCompletions, c.finished ? 1 : 0);
         EXPECT_EQ(p.cloths().levelCompleteView->IsScreenActive(), c.finished);
         EXPECT_FALSE(p.path().isPathFollow) << "the machine stops when the finger lifts";
+        if (!c.finished) continue;
+        // The level screen's next: another cloth to sew, one more counted done.
+        const eng::SceneObject* sewn = p.cloths().gameObject.Get();
+        p.cloths().levelCompleteView->OnNextButtonClicked();
+        p.Seconds(0.3f);
+        EXPECT_EQ(SavedKeys::CompletedCloth.Get(), 1);
+        EXPECT_NE(p.cloths().gameObject.Get(), sewn);
+        EXPECT_TRUE(p.cloths().gamePlayView->IsScreenActive());
+        EXPECT_FALSE(p.cloths().levelCompleteView->IsScreenActive());
+        p.Seconds(kSetUpSeconds);
+        EXPECT_FALSE(p.control().isStopMovement);
+        EXPECT_EQ(p.brush().progress, 0.0f);
     }
 }
 

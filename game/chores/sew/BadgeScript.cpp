@@ -29,7 +29,10 @@ void BadgeScript::Setup(ClothManager& manager) {
     Show(borderObject, true);
     Show(imageObject, true);
     Show(badgerParent, true);
-    if (eng::SceneObject* needle = manager.sewingMachineNeedle.Get()) needle->transform().SetLocalPosition({0.0f, 0.08f, 0.0f});
+    if (eng::SceneObject* needle = manager.sewingMachineNeedle.Get()) {
+        needle->SetActive(true);  // hidden when the last cloth was finished
+        needle->transform().SetLocalPosition({0.0f, 0.08f, 0.0f});
+    }
     if (eng::SceneObject* edge = mainObject.Get()) {
         eng::MeshRenderer* renderer = edge->GetComponent<eng::MeshRenderer>();
         if (renderer && manager.mainObectMaterial) renderer->SetMaterial(manager.mainObectMaterial);
