@@ -250,3 +250,25 @@ TEST(SewPatchChore, EachPlayUsesItsOwnChoreAndClothManager) {
     EXPECT_EQ(ClothManager::instance.Get(), second.temp->GetComponentInChildren<ClothManager>(true));
     EXPECT_FALSE(SewPatchSys::IsFromReset);
 }
+
+// The HUD moving on while the finger is still down stops the machine where it is: it sews no
+// further and finishes nothing; the finished look shows the whole edge stitched.
+TEST(SewPatchChore, MovingOnStopsTheMachineUnderAHeldFinger) {
+    SewPlay p;
+    p.ParkObstacles();
+    p.w.t.world.input.InjectPointerDown(p.finger());
+    p.Seconds(2.0f);
+    p.chore.SetEndCam();
+    p.chore.InputActive = false;  // as the HUD does when it moves on
+    const float stitched = p.brush().progress;
+    const glm::vec3 at = p.cloths().sewingMachine->transform().position();
+    p.Seconds(6.0f);
+    EXPECT_GT(stitched, 0.1f);
+    EXPECT_EQ(p.brush().progress, stitched);
+    EXPECT_EQ(p.cloths().sewingMachine->transform().position(), at);
+    EXPECT_EQ(p.heavyTicks(), 0);
+    p.chore.CleanAll();
+    const auto& colours = p.badge().mainBadgeMeshFilter->mesh->colors;
+    EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](const glm::vec4& c) { return c.r == 1.0f; }));
+    p.w.t.world.input.InjectPointerUp(p.finger());
+}

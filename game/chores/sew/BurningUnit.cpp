@@ -21,6 +21,13 @@ void BurningUnit::InitializeStitches(eng::MeshRenderer& edge) {
     isStartColor = true;
 }
 
+void BurningUnit::StitchAll() {
+    if (!mMesh) return;
+    std::fill(mMesh->colors.begin(), mMesh->colors.end(), glm::vec4(1.0f));
+    mMesh->ColorsChanged();
+    if (painter_) progress = painter_->CheckProgress();
+}
+
 void BurningUnit::OnEnable() {
     if (const eng::MeshRenderer* brush = sphere.Get()) lastBrush_ = brush->worldBounds().center();
 }

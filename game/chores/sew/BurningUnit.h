@@ -31,6 +31,8 @@ public:
 
     // Takes the edge to stitch (InitializeStitches): its vertices, none stitched yet.
     void InitializeStitches(eng::MeshRenderer& edge);
+    // Every edge vertex stitched at once.
+    void StitchAll();
 
     void OnEnable() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include "game/cameras/CamSpot.h"
 #include "game/chores/ChoreHost.h"
 #include "game/chores/ChoreParentAbstract.h"
+#include "game/chores/sew/BurningUnit.h"
 #include "game/chores/sew/ClothManager.h"
 #include "game/chores/sew/MoveObject.h"
 #include "game/fail/FailManager.h"
@@ -42,6 +43,24 @@ void SewPatchSys::EndGame() {
     SoundManager::Instance()->playSound(MoveObject::kSewingSlot, false, MoveObject::kSewingVolume);
     if (view) view->SetActive(false);
     sceneObject().SetActive(false);
+}
+
+MoveObject* SewPatchSys::Control() const {
+    const ClothManager* cloths = temp ? temp->GetComponentInChildren<ClothManager>(true) : nullptr;
+    return cloths ? cloths->moveObjectScript.Get() : nullptr;
+}
+
+void SewPatchSys::SetEndCam() {
+    if (MoveObject* control = Control()) {
+        control->MouseButtonUp();
+        control->isStopMovement = true;
+    }
+    SoundManager::Instance()->playSound(MoveObject::kSewingSlot, false, MoveObject::kSewingVolume);
+}
+
+void SewPatchSys::CleanAll() {
+    if (MoveObject* control = Control())
+        if (BurningUnit* brush = control->burningUnitScript.Get()) brush->StitchAll();
 }
 
 void SewPatchSys::CreateNew() {

@@ -7,6 +7,8 @@
 #include "engine/core/Routine.h"
 #include "game/chores/ChoreAbstractClass.h"
 
+class MoveObject;
+
 class SewPatchSys : public ChoreAbstractClass {
 public:
     // Builds the sewing set under `parent`.
@@ -33,6 +35,10 @@ public:
     void EndGame() override;
     void SetProgress(float) override {}
     void Initialize() override {}
+    // The machine stops where it is and falls silent (the HUD moved on).
+    void SetEndCam() override;
+    // The whole edge shown stitched.
+    void CleanAll() override;
 
     void CreateNew();
     // Ends the spoiled attempt: one mistake, and the same cloth again a moment later while
@@ -45,6 +51,7 @@ public:
 
 private:
     void DestroyCopy();
+    MoveObject* Control() const;
     eng::Routine After(float seconds, void (SewPatchSys::*step)());
 
     eng::RoutineHandle reset_;
