@@ -47,9 +47,8 @@ struct SewPlay {
     BadgeScript& badge() const { return *cloths().badgeScript; }
     PathFollower& path() const { return *badge().pathFollower; }
     glm::vec2 finger() const { return w.cam->screenSize() * glm::vec2(0.5f, 0.55f); }
-    int heavyTicks() {
-        return static_cast<int>(std::count(w.ticks().begin(), w.ticks().end(), eng::HapticPattern::Heavy));
-    }
+    int ticks(eng::HapticPattern pattern) { return static_cast<int>(std::count(w.ticks().begin(), w.ticks().end(), pattern)); }
+    int heavyTicks() { return ticks(eng::HapticPattern::Heavy); }
 
     // The obstacles stopped and lifted far above the cloth, so a hold runs unbroken.
     void ParkObstacles() {
@@ -91,7 +90,8 @@ struct SewPlay {
 
 }  // namespace
 
-// Each leg takes 1/7 s at any frame rate, so the lap is as long at 30 as at 120 fps; holding on
+// Each leg takes 1/7 s at any frame rate, so the lap is as long at 30 as at 120 fps, and the
+// light ticks while sewing come as often; holding on
 // past 99 % finishes the patch once: one heavy tick, the HUD told 1 once, the set's level
 // screen up, the obstacles gone, the camera pulled back.
 TEST(SewPatchChore, HeldRoundTheEdgeItFinishesOnceInTheSameTimeAtAnyFrameRate) {
@@ -104,6 +104,8 @@ TEST(SewPatchChore, HeldRoundTheEdgeItFinishesOnceInTheSameTimeAtAnyFrameRate) {
         EXPECT_TRUE(p.cloths().gamePlayView->TutorialBadge->activeSelf()) << "first play: the hint shows";
         p.ParkObstacles();
         lap[rate] = p.HoldUntil(1.0f);
+        EXPECT_NEAR(static_cast<float>(p.ticks(eng::HapticPattern::Light)) / lap[rate], MoveObject::kTicksASecond, 2.0f)
+            << "light ticks while sewing, as many a second at any frame rate";
         EXPECT_GE(p.brush().progress, BurningUnit::kDoneAt);
         EXPECT_TRUE(p.control().isStopMovement);
         EXPECT_FALSE(p.cloths().gamePlayView->TutorialBadge->activeSelf());

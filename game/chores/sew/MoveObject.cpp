@@ -126,6 +126,7 @@ void MoveObject::Update() {
         if (ClothManager* cloths = manager.Get())
             if (SewGamePlayScreen* play = cloths->gamePlayView.Get()) play->HideBadgeTutorial();
         isMoveStart = true;
+        tickDue_ = 1.0f;  // the first held frame ticks
         if (!SavedKeys::StTut.HasKey()) {
             if (tut) tut->SetActive(false);
             SavedKeys::StTut.Mark();
@@ -133,7 +134,9 @@ void MoveObject::Update() {
     } else if (isMoveStart && input.pointerHeld()) {
         if (BadgeScript* badge = badgeScript.Get())
             if (PathFollower* path = badge->pathFollower.Get()) path->isPathFollow = true;
-        HapticTouchManager::LightHapticTouch();
+        // One light tick a frame at 60 fps, as many a second at any frame rate.
+        for (tickDue_ += world().time.deltaTime * kTicksASecond; tickDue_ >= 1.0f; tickDue_ -= 1.0f)
+            HapticTouchManager::LightHapticTouch();
         life = brush->progress / BADGE_PROGRESS;
     }
     if (isMoveStart && input.pointerUp()) {

@@ -23,6 +23,7 @@ public:
     static constexpr float ZOOM_OUT_FOV_COMPLETE = 100.0f;  // degrees, once done
     static constexpr int kSewingSlot = 11;                  // the sewing machine's loop
     static constexpr float kSewingVolume = 0.5f;
+    static constexpr float kTicksASecond = 60.0f;  // light haptic ticks while sewing
 
     bool isStopMovement = false;
     eng::Ref<BurningUnit> burningUnitScript;
@@ -58,4 +59,5 @@ private:
     void MachineToFirstNode();
 
     bool obstaclesGone_ = false;
+    float tickDue_ = 0.0f;  // light ticks owed, in ticks
 };
