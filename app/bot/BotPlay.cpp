@@ -26,6 +26,8 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::KILL_MOSQUITOS: return SwatWhatFlies;
         case CHORES_TASK::CHANGEBULB: return SwipeBulbThenPull;
         case CHORES_TASK::SEW_PATCH: return SewAroundTheObstacles;
+        case CHORES_TASK::RAKE_LEAVES: return StrokeUnderLeaves;
+        case CHORES_TASK::SWIMMING_POOL: return StrokeUnderLeaves;
         default:
             return RubWhatIsSeen;
     }

@@ -82,3 +82,5 @@ std::vector<BotStroke> SwatWhatFlies(const BotView& view);
 std::vector<BotStroke> SewAroundTheObstacles(const BotView& view);
 // Swipes the bulb out and the new one in, then taps the pull switch (BulbPlay.cpp).
 std::vector<BotStroke> SwipeBulbThenPull(const BotView& view);
+// Leads the rake or the pool net under the leaves still lying (RakePlay.cpp).
+std::vector<BotStroke> StrokeUnderLeaves(const BotView& view);

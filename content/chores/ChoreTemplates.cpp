@@ -11,6 +11,7 @@
 #include "content/chores/HygieneChores.h"
 #include "content/chores/MosquitoChore.h"
 #include "content/chores/PetChores.h"
+#include "content/chores/RakePoolChores.h"
 #include "content/chores/RecipeChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/SewPatchChore.h"
@@ -34,7 +35,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::STOVE_CLEANING, BuildStandInChore},
     {CHORES_TASK::FLOOR_CLEANING, BuildStandInChore},
     {CHORES_TASK::LAWN_MOVER, BuildStandInChore},
-    {CHORES_TASK::RAKE_LEAVES, BuildStandInChore},
+    {CHORES_TASK::RAKE_LEAVES, BuildRakeChore},
     {CHORES_TASK::SOFA_CAM, BuildStandInChore},
     {CHORES_TASK::SEW_PATCH, BuildSewPatchChore},
     {CHORES_TASK::WATER_PLANTS, BuildStandInChore},
@@ -43,7 +44,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::BREAKFAST_BREAD, BuildBreakfastBreadChore},
     {CHORES_TASK::BREAKFAST_TOASTER, BuildToasterChore},
     {CHORES_TASK::CAR_WASHING, BuildCarChore},
-    {CHORES_TASK::SWIMMING_POOL, BuildStandInChore},
+    {CHORES_TASK::SWIMMING_POOL, BuildPoolChore},
     {CHORES_TASK::BBQ_GRILL, BuildGrillChore},
     {CHORES_TASK::SKATEBOARD_PAINT, BuildSkateboardChore},
     {CHORES_TASK::BASEBALL_PAINT, BuildBaseballChore},

@@ -42,8 +42,7 @@ TEST(ChoreTemplates, TableAndRotationNameTheSameKinds) {
 TEST(ChoreTemplates, OnlyTheseKindsStillPlayTheStandIn) {
     const std::set<CHORES_TASK> expected{
         CHORES_TASK::WASHROOM_CLEANING, CHORES_TASK::STOVE_CLEANING, CHORES_TASK::FLOOR_CLEANING,
-        CHORES_TASK::LAWN_MOVER,        CHORES_TASK::RAKE_LEAVES,    CHORES_TASK::SOFA_CAM,
-        CHORES_TASK::WATER_PLANTS,      CHORES_TASK::SWIMMING_POOL,
+        CHORES_TASK::LAWN_MOVER,        CHORES_TASK::SOFA_CAM,       CHORES_TASK::WATER_PLANTS,
         CHORES_TASK::ROBOTIC_CLEAN,
     };
     std::set<CHORES_TASK> standIn;
