@@ -60,30 +60,40 @@ void LeafCollectChore::Update() {
 
 void LeafCollectChore::Sweep(eng::Camera& cam) {
     const glm::vec2 aim = world().input.pointerPosition() + glm::vec2(0.0f, kRayLift * cam.screenSize().y);
-    const glm::vec2 from = lastAim_.value_or(aim);
+    if (!lastAim_) {
+        TakeAt(cam, aim);  // the press itself
+        sinceRay_ = 0.0f;
+    } else {
+        // Rays at fixed steps along the way the aim came, counted from the press: the same
+        // points whether the way took one frame or four.
+        const glm::vec2 from = *lastAim_;
+        const float length = glm::distance(from, aim);
+        float along = kSweepPixels - sinceRay_;
+        for (; along <= length && InputActive; along += kSweepPixels) TakeAt(cam, glm::mix(from, aim, along / length));
+        sinceRay_ = length - (along - kSweepPixels);
+    }
     lastAim_ = aim;
-    const int rays = std::max(1, static_cast<int>(std::ceil(glm::distance(from, aim) / kSweepPixels)));
-    std::optional<glm::vec3> met;
-    for (int i = 1; i <= rays; ++i) {
-        const glm::vec2 at = glm::mix(from, aim, static_cast<float>(i) / static_cast<float>(rays));
-        eng::RaycastHit hit;
-        if (!eng::Physics::Raycast(cam.ScreenPointToRay(at), eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers,
-                                   &hit))
-            continue;
-        met = hit.point;
-        if (!hit.sceneObject) continue;
-        // A finger over an object that may hide a key has touched it.
-        if (auto* hider = hit.sceneObject->GetComponent<InteractableObject>()) hider->OnHit();
-        if (hit.sceneObject->CompareTag(kLeafTag) && TakeLeaf(*hit.sceneObject)) CountLeaf();
-        if (!InputActive) return;  // the last leaf finished the chore
-    }
-    // Rays that meet anything but a leaf only move the tool.
-    if (eng::SceneObject* t = tool(); t && met) {
-        eng::Transform& tr = t->transform();
-        const glm::vec3 now = tr.position();
-        const glm::vec3 target{met->x, now.y, met->z + toolReach()};
-        tr.SetPosition(now + (target - now) * BlendFraction(world().time.deltaTime, kToolRate));
-    }
+    // The tool goes where the finger's ray meets the set now; meeting anything but a leaf only
+    // moves the tool.
+    eng::SceneObject* t = tool();
+    eng::RaycastHit hit;
+    if (!t || !eng::Physics::Raycast(cam.ScreenPointToRay(aim), eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit))
+        return;
+    eng::Transform& tr = t->transform();
+    const glm::vec3 now = tr.position();
+    const glm::vec3 target{hit.point.x, now.y, hit.point.z + toolReach()};
+    tr.SetPosition(now + (target - now) * BlendFraction(world().time.deltaTime, kToolRate));
+}
+
+void LeafCollectChore::TakeAt(eng::Camera& cam, glm::vec2 screenPoint) {
+    eng::RaycastHit hit;
+    if (!eng::Physics::Raycast(cam.ScreenPointToRay(screenPoint), eng::Physics::kMaxRayDistance,
+                               eng::Physics::kAllLayers, &hit) ||
+        !hit.sceneObject)
+        return;
+    // A finger over an object that may hide a key has touched it.
+    if (auto* hider = hit.sceneObject->GetComponent<InteractableObject>()) hider->OnHit();
+    if (hit.sceneObject->CompareTag(kLeafTag) && TakeLeaf(*hit.sceneObject)) CountLeaf();
 }
 
 void LeafCollectChore::CountLeaf() {

@@ -1,9 +1,11 @@
 // LeafCollectChore: the finger loop the rake and the pool net share. While a stroke is down a
 // ray from the camera through a point a tenth of the screen above the finger meets the set;
 // every leaf (a collider tagged "leaf") it crosses is taken, and the tool glides toward the
-// last point met, at its own height, a little before or beyond it. The ray sweeps the way the
-// aim point came since the last frame, a few pixels a ray, so a stroke takes the same leaves
-// at 30 frames a second as at 120. Progress is the share of the layout's leaves taken.
+// point the ray meets, at its own height, a little before or beyond it. Leaves are taken at
+// the press and then every few pixels along the way the aim point goes, counted from the
+// press, so a stroke takes the same leaves at 30 frames a second as at 120 and a finger held
+// still takes the leaf under it once, not one leaf of a heap per frame. Progress is the share
+// of the layout's leaves taken.
 //
 // A stroke is a press that went down after play began and not on the UI: a finger still down
 // from the last chore, or pressing the HUD's buttons, takes nothing.
@@ -27,7 +29,7 @@ class LeafCollectChore : public ChoreAbstractClass {
 public:
     static constexpr float kRayLift = 0.1f;          // of the screen height, above the finger
     static constexpr float kToolRate = 7.0f;         // the tool closes 1 − e^(−7 t) of its gap
-    static constexpr float kSweepPixels = 6.0f;      // at most this far between the rays of a sweep
+    static constexpr float kSweepPixels = 6.0f;      // between the rays that take leaves along a stroke
     static constexpr const char* kLeafTag = "leaf";
 
     eng::Ref<eng::SceneObject> view;
@@ -71,8 +73,10 @@ protected:
 
 private:
     void Sweep(eng::Camera& cam);
+    void TakeAt(eng::Camera& cam, glm::vec2 screenPoint);
 
     int64_t startFrame_ = -1;
     bool stroke_ = false;
     std::optional<glm::vec2> lastAim_;  // where the ray pointed last frame of this stroke
+    float sinceRay_ = 0.0f;             // pixels the aim went since the last ray that took leaves
 };
