@@ -1,12 +1,14 @@
-// The rubbing chores' objects that may hide a key: each template has one on screen, its key
-// hidden inside, and a finger rubbing onto it makes the chore's key roll.
+// The objects that may hide a key in the chores a finger's ray plays: each template has one on
+// screen, its key hidden inside, and a finger rubbing onto it makes the chore's key roll.
 #include <gtest/gtest.h>
 
 #include "PaintChoreTestWorld.h"
 #include "content/chores/HygieneChores.h"
+#include "content/chores/RakePoolChores.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "engine/physics/Collider.h"
 #include "game/chores/paint/FingerPaintChore.h"
+#include "game/chores/rake/LeafCollectChore.h"
 #include "game/keys/InteractableObject.h"
 #include "game/keys/KeysManager.h"
 
@@ -15,17 +17,20 @@ namespace {
 struct Kind {
     const char* name;
     void (*build)(eng::SceneObject&);
+    float liftShare = 0.0f;  // of the screen's height the chore casts its ray above the finger
 };
 const Kind kKinds[] = {
     {"ear", content::BuildEarChore},   {"nose", content::BuildNoseChore}, {"teeth", content::BuildTeethChore},
     {"roof", content::BuildRoofChore}, {"car", content::BuildCarChore},
+    {"rake", content::BuildRakeChore, LeafCollectChore::kRayLift},
+    {"pool", content::BuildPoolChore, LeafCollectChore::kRayLift},
 };
 
 class KeyHiders : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(KeyHiders, AFingerRubbingOntoTheShownKeyObjectMakesTheRoll) {
     PaintChoreTestWorld w;
-    FingerPaintChore& chore = w.Place<FingerPaintChore>(GetParam().build, {4, 0, -3});
+    ChoreAbstractClass& chore = w.Place<ChoreAbstractClass>(GetParam().build, {4, 0, -3});
     chore.StartGame();
     w.t.Frame();
     InteractableObject::IsKeyFoundForThisLevel = false;
@@ -59,12 +64,13 @@ TEST_P(KeyHiders, AFingerRubbingOntoTheShownKeyObjectMakesTheRoll) {
 
     KeysManager::Instance()->ForcedRoll = 0;
     eng::Input& in = w.t.world.input;
-    in.InjectPointerDown(at + glm::vec2(0, 80));
+    const glm::vec2 finger = at - glm::vec2(0, GetParam().liftShare * screen.y);
+    in.InjectPointerDown(finger + glm::vec2(0, 80));
     for (int i = 1; i <= 10; ++i) {
-        in.InjectPointerMove(at + glm::vec2(0, 80.0f - 8.0f * static_cast<float>(i)));
+        in.InjectPointerMove(finger + glm::vec2(0, 80.0f - 8.0f * static_cast<float>(i)));
         w.t.Frame();
     }
-    in.InjectPointerUp(at);
+    in.InjectPointerUp(finger);
     w.t.Frame();
     EXPECT_TRUE(shown->IsAlreadyInteracted);
     EXPECT_TRUE(InteractableObject::IsKeyFoundForThisLevel);

@@ -2,20 +2,26 @@
 // finger runs a tenth of the screen below the leaves: played to the end at 30 and 120 frames
 // a second, the same stroke taking the same leaves at either rate, the tool snapping back on
 // release, the stroke animation not restarting while it runs, a layout without leaves
-// reporting 0, the pool's splashes spaced, and a caught leaf staying in the net.
+// reporting 0, the pool's splashes spaced, a caught leaf staying in the net, the hand over
+// the leaves on a first play and the upgraded rake.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "PaintChoreTestWorld.h"
 #include "content/chores/RakePoolChores.h"
+#include "content/home/HomePanelView.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/RectTransform.h"
+#include "game/SavedKeys.h"
 #include "game/chores/rake/AnimateRake.h"
 #include "game/chores/rake/RakeLeaveSystem.h"
 #include "game/chores/rake/SwimmingPoolSys.h"
 #include "game/chores/rake/lightMovement.h"
+#include "game/home/HomeSceneRefs.h"
 #include "game/sound/SFXObject.h"
 #include "game/sound/StrokeVolume.h"
 
@@ -309,4 +315,61 @@ TEST(RakePoolChore, ALeafBobsOnTheWaterAndOnceCaughtStaysInTheNet) {
     in.InjectPointerUp(at);
     p.Frames(1);
     EXPECT_EQ(leaf.transform().localPosition(), inBag) << "in the net at the pool's edge too";
+}
+
+// On a first play of either kind the hand strokes over the leaves; the first touch ends it for
+// that kind, and the next play shows none.
+TEST(RakePoolChore, AFirstPlayShowsTheHandOverTheLeavesUntilTheFirstTouch) {
+    for (const Kind* kind : {&kRake, &kPool}) {
+        SCOPED_TRACE(kind->name);
+        PaintChoreTestWorld w;
+        eng::SceneObject& hand = *home::BuildHomeCanvas(w.t.scene()).handHint;
+        w.t.Make("Home").AddComponent<HomeSceneRefs>().g_HandsLoopTutorialGamePlay = &hand;
+        const auto play = [&] {
+            LeafCollectChore& chore = w.Place<LeafCollectChore>(kind->build, {2, 0, 4});
+            chore.PlayedTask = kind->task;
+            chore.StartGame();
+            w.t.Frame();
+            return &chore;
+        };
+        LeafCollectChore* chore = play();
+        ASSERT_TRUE(hand.activeInHierarchy());
+        std::array<glm::vec2, 4> corners;
+        const auto& rect = *hand.GetComponent<eng::RectTransform>();
+        rect.GetScreenCorners(corners);
+        const glm::vec2 tip = corners[0] + (corners[2] - corners[0]) * rect.pivot;
+        eng::RaycastHit hit;
+        ASSERT_TRUE(eng::Physics::Raycast(w.cam->ScreenPointToRay(tip), eng::Physics::kMaxRayDistance,
+                                          eng::Physics::kAllLayers, &hit));
+        EXPECT_TRUE(hit.sceneObject->transform().IsChildOf(chore->view->transform())) << "over the set";
+        w.t.world.input.InjectPointerDown(tip);
+        w.t.Frame();
+        w.t.world.input.InjectPointerUp(tip);
+        w.t.Frame();
+        EXPECT_FALSE(hand.activeInHierarchy());
+        EXPECT_TRUE(SavedKeys::IsTutorialComplete(kind->task).Get());
+        chore->EndGame();
+        w.t.Frame();
+        play();
+        EXPECT_FALSE(hand.activeInHierarchy()) << "the kind was taught";
+    }
+}
+
+// The rake won in the cupboard and chosen is the one shown, and its stroke is the one played.
+TEST(RakePoolChore, TheUpgradedRakeIsShownAndStrokesWhenWonAndChosen) {
+    for (const bool won : {false, true}) {
+        LeafPlay p(kRake, 60.0f, [](LeafCollectChore& chore) { chore.IsNewToolSelected = true; });
+        if (won) {
+            SavedKeys::IsMyItemUpgraded("RakeLeaveSystem").Set(true);
+            p.chore.SetUpgradedItem();
+        }
+        eng::SceneObject& shown = won ? *p.chore.myUpgradedItem : *p.chore.myDefaultItem;
+        eng::SceneObject& hidden = won ? *p.chore.myDefaultItem : *p.chore.myUpgradedItem;
+        EXPECT_TRUE(shown.activeSelf());
+        EXPECT_FALSE(hidden.activeSelf());
+        EXPECT_EQ(p.chore.myAnim.Get(), shown.GetComponent<AnimateRake>());
+        const glm::vec2 at = p.FingerUnder(*p.lying().front());
+        p.Stroke({at, at}, 0.1f);
+        EXPECT_TRUE(shown.GetComponent<AnimateRake>()->IsAnimating) << "a leaf taken, the rake shown strokes";
+    }
 }

@@ -43,6 +43,8 @@ public:
 
     void Update() override;
     void SetProgress(float progress) override { ForwardProgress(progress); }
+    // Finished with the finger still down: the tool goes back and its sound and leaves stop.
+    void SetEndCam() override { EndStrokes(); }
 
     // The leaves of a layout copy: the children of its first child.
     static int LeavesIn(const eng::SceneObject* copy);
