@@ -100,10 +100,11 @@ eng::SceneObject& LawnLayout(eng::SceneObject& parent) {
 void RakeLook(eng::SceneObject& item, glm::vec4 wood, glm::vec4 metal) {
     // The pivot stands 0.5 nearer than the tines and 0.35 above the grass.
     constexpr glm::vec3 kHead{0, -0.3f, 0.5f};
-    AddSolid(item, "Bar", eng::Primitives::Box({0.46f, 0.03f, 0.04f}), metal, kHead);
+    // A leaf rake's fan: springy tines spreading forward from the handle's foot to a cross bar.
+    AddSolid(item, "Bar", eng::Primitives::Box({0.46f, 0.02f, 0.03f}), metal, kHead + glm::vec3(0, -0.03f, 0.1f));
     for (int t = -5; t <= 5; ++t)
-        AddSolid(item, "Tine", eng::Primitives::Box({0.012f, 0.06f, 0.012f}), metal,
-                 kHead + glm::vec3(0.042f * static_cast<float>(t), -0.035f, 0.01f));
+        AddRod(item, "Tine", kHead + glm::vec3(0.012f * static_cast<float>(t), 0.0f, -0.08f),
+               kHead + glm::vec3(0.042f * static_cast<float>(t), -0.035f, 0.12f), 0.007f, metal);
     AddRod(item, "Handle", kHead + glm::vec3(0, 0.01f, -0.02f), {0, 0.45f, -0.75f}, 0.018f, wood);
 }
 
@@ -234,11 +235,11 @@ void NetLook(eng::SceneObject& net) {
     auto& bag = net.scene().CreateObject("Bag", &net.transform());  // the first child: caught leaves land here
     bag.transform().SetLocalPosition({0, -0.14f, 0});
     constexpr glm::vec4 kFrame{0.95f, 0.55f, 0.1f, 1};
-    AddSolid(net, "Hoop", eng::Primitives::Torus(0.2f, 0.012f, 32, 6), kFrame, {0, -0.12f, 0});
-    auto& mesh = AddSolid(net, "Mesh", eng::Primitives::Sphere(0.19f, 20, 10), {0.9f, 0.95f, 1.0f, 0.45f}, {0, -0.15f, 0});
+    AddSolid(net, "Hoop", eng::Primitives::Torus(0.24f, 0.012f, 32, 6), kFrame, {0, -0.12f, 0});
+    auto& mesh = AddSolid(net, "Mesh", eng::Primitives::Sphere(0.23f, 20, 10), {0.9f, 0.95f, 1.0f, 0.45f}, {0, -0.15f, 0});
     mesh.transform().SetLocalScale({1, 0.45f, 1});
     mesh.material()->transparent = true;
-    AddRod(net, "Pole", {0, -0.12f, -0.2f}, {0.15f, 0.5f, -1.3f}, 0.015f, {0.75f, 0.78f, 0.82f, 1});
+    AddRod(net, "Pole", {0, -0.12f, -0.24f}, {0.15f, 0.5f, -1.3f}, 0.015f, {0.75f, 0.78f, 0.82f, 1});
 }
 
 }  // namespace
