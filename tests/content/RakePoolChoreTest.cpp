@@ -373,3 +373,39 @@ TEST(RakePoolChore, TheUpgradedRakeIsShownAndStrokesWhenWonAndChosen) {
         EXPECT_TRUE(shown.GetComponent<AnimateRake>()->IsAnimating) << "a leaf taken, the rake shown strokes";
     }
 }
+
+// A finger still down from before the chore began is not a stroke: dragged over the leaves it
+// takes none, and the next press does.
+TEST(RakePoolChore, AFingerDownFromBeforeThePlayTakesNothing) {
+    for (const Kind* kind : {&kRake, &kPool}) {
+        SCOPED_TRACE(kind->name);
+        PaintChoreTestWorld w;
+        LeafCollectChore& chore = w.Place<LeafCollectChore>(kind->build, {-3, 0, 5});
+        chore.PlayedTask = kind->task;
+        eng::Input& in = w.t.world.input;
+        in.InjectPointerDown({10, 10});
+        w.t.Frame();
+        chore.StartGame();
+        w.t.Frame();
+        const std::vector<eng::SceneObject*> leaves = [&] {
+            std::vector<eng::SceneObject*> out;
+            eng::Transform& parent = *chore.spawn->transform().GetChild(0);
+            for (int i = 0; i < 5; ++i) out.push_back(&parent.GetChild(i)->sceneObject());
+            return out;
+        }();
+        const auto finger = [&](const eng::SceneObject& leaf) {
+            return glm::vec2(w.cam->WorldToScreenPoint(leaf.transform().position())) -
+                   glm::vec2(0, LeafCollectChore::kRayLift * w.cam->screenSize().y);
+        };
+        for (const eng::SceneObject* leaf : leaves) {
+            in.InjectPointerMove(finger(*leaf));
+            w.t.Frame(3);
+        }
+        EXPECT_EQ(chore.cleaned, 0);
+        in.InjectPointerUp(finger(*leaves.back()));
+        w.t.Frame();
+        in.InjectPointerDown(finger(*leaves.front()));
+        w.t.Frame();
+        EXPECT_EQ(chore.cleaned, 1);
+    }
+}
