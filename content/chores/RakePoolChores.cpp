@@ -5,6 +5,7 @@
 #include "content/chores/RakePoolChores.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include <glm/gtx/quaternion.hpp>
@@ -47,18 +48,33 @@ void AddRod(eng::SceneObject& parent, const char* name, glm::vec3 a, glm::vec3 b
              eng::Transform::QuatToEuler(turn));
 }
 
+// One leaf's shape, shared by every leaf: a flat oval drawn to a point at both ends, its tip
+// curling up a little, about a unit long along x.
+eng::MeshPtr LeafShape() {
+    static const eng::MeshPtr shape = [] {
+        eng::MeshPtr mesh = eng::Primitives::Sphere(0.5f, 12, 6);
+        for (glm::vec3& p : mesh->positions) {
+            const float along = 2.0f * p.x;  // -1 stalk to 1 tip
+            p.z *= 0.75f * (1.0f - 0.45f * std::abs(along));
+            p.y = 0.1f * p.y + 0.06f * along * along;
+        }
+        mesh->normals.clear();  // recomputed from the flattened triangles
+        mesh->CompleteStreams();
+        mesh->GeometryChanged();
+        return mesh;
+    }();
+    return shape;
+}
+
 // A leaf lying flat, turned by `yaw`, easy to catch: its collider is wider than its look.
 eng::SceneObject& AddLeaf(eng::SceneObject& leaves, int n, glm::vec3 at, float yaw, glm::vec4 color, float size) {
     auto& leaf = leaves.scene().CreateObject("G-" + std::to_string(n), &leaves.transform());
     leaf.SetTag(LeafCollectChore::kLeafTag);
     leaf.transform().SetLocalPosition(at);
     leaf.transform().SetLocalEulerAngles({0, yaw, 0});
-    AddSolid(leaf, "Blade", eng::Primitives::Sphere(0.5f, 10, 6), color, {0, 0, 0})
-        .transform()
-        .SetLocalScale({size, 0.1f * size, 0.75f * size});
-    AddSolid(leaf, "Stem", eng::Primitives::Box({0.25f * size, 0.05f * size, 0.06f * size}), color * glm::vec4(0.75f, 0.75f, 0.75f, 1),
-             {0.55f * size, 0, 0});
-    leaf.AddComponent<eng::BoxCollider>().SetSize({1.3f * size, 0.04f, 1.3f * size});
+    leaf.transform().SetLocalScale(glm::vec3(size));
+    leaf.AddComponent<eng::MeshRenderer>(LeafShape(), eng::Material::Make(color));
+    leaf.AddComponent<eng::BoxCollider>().SetSize({1.3f, 0.4f, 1.3f});
     return leaf;
 }
 
@@ -66,7 +82,7 @@ eng::SceneObject& AddLeaf(eng::SceneObject& leaves, int n, glm::vec3 at, float y
 
 constexpr glm::vec2 kLawn{2.2f, 3.0f};  // across, deep
 constexpr float kLawnNearZ = -1.1f;
-constexpr float kLeafSize = 0.11f;
+constexpr float kLeafSize = 0.13f;
 
 // Where leaf n of a lawn layout lies: spread over the lawn, or gathered in drifts.
 glm::vec2 LawnSpot(uint32_t layout, uint32_t n) {
