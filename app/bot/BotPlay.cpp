@@ -28,6 +28,8 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::SEW_PATCH: return SewAroundTheObstacles;
         case CHORES_TASK::RAKE_LEAVES: return StrokeUnderLeaves;
         case CHORES_TASK::SWIMMING_POOL: return StrokeUnderLeaves;
+        case CHORES_TASK::FLOOR_CLEANING: return ScrubRoomRows;
+        case CHORES_TASK::WASHROOM_CLEANING: return ScrubRoomRows;
         default:
             return RubWhatIsSeen;
     }

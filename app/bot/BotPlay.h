@@ -51,6 +51,8 @@ std::vector<BotStroke> RubWhatIsSeen(const BotView& view);
 
 // Drags the spray gun so that its nozzle's aim sweeps the painted object (SprayPlay.cpp).
 std::vector<BotStroke> SprayWhatIsSeen(const BotView& view);
+// The room scrubs: the trailing tool led in rows over what shows of the surface (RoomScrubPlay.cpp).
+std::vector<BotStroke> ScrubRoomRows(const BotView& view);
 // The dragged tools: the tool is taken where it shows and led in rows over its surface.
 std::vector<BotStroke> DragToolOverSurface(const BotView& view);
 // The dish: steered by eye so the stream runs over all of it.

@@ -14,6 +14,7 @@
 #include "content/chores/RakePoolChores.h"
 #include "content/chores/RecipeChores.h"
 #include "content/chores/RoofAndCarChores.h"
+#include "content/chores/RoomScrubChores.h"
 #include "content/chores/SewPatchChore.h"
 #include "content/chores/ShoePolishChore.h"
 #include "content/chores/SockChores.h"
@@ -31,9 +32,9 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::IRONING, BuildIroningChore},
     {CHORES_TASK::SHOE_POLISH, BuildShoeChore},
     {CHORES_TASK::WINDOWS_CLEANING, BuildWindowChore},
-    {CHORES_TASK::WASHROOM_CLEANING, BuildStandInChore},
+    {CHORES_TASK::WASHROOM_CLEANING, BuildWashroomChore},
     {CHORES_TASK::STOVE_CLEANING, BuildStandInChore},
-    {CHORES_TASK::FLOOR_CLEANING, BuildStandInChore},
+    {CHORES_TASK::FLOOR_CLEANING, BuildFloorChore},
     {CHORES_TASK::LAWN_MOVER, BuildStandInChore},
     {CHORES_TASK::RAKE_LEAVES, BuildRakeChore},
     {CHORES_TASK::SOFA_CAM, BuildStandInChore},

@@ -23,7 +23,7 @@ void FingerPaintChore::StartGame() {
 void FingerPaintChore::Update() {
     painter_.Update(world(), InputActive,
                     {.camera = camera(), .model = model(), .detect = detect.Get(), .tool = tool(), .home = defPos,
-                     .smooth = Smooth},
+                     .smooth = Smooth, .toolHome = ToolHome(), .homeSmooth = HomeSmooth},
                     *this);
 }
 

@@ -8,6 +8,8 @@
 // held, while idle, on release.
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/Camera.h"
@@ -27,6 +29,7 @@ public:
     eng::Ref<eng::SceneObject> camSpot;  // where the camera stands for this chore; unset: the record as it is
     glm::vec3 defPos{0.0f};              // taken from detect when the game starts
     float Smooth = 12.0f;
+    float HomeSmooth = 0.0f;             // how fast the brush volume (and a tool with a home) goes home; 0: Smooth
     float camFOV = 40.0f;
     HandHint hand;  // where the looping hand shows how to rub, on a first play of the kind
 
@@ -50,11 +53,17 @@ protected:
         DirtRule rule;
         float toolLift = 0.0f;  // the tool rides this far off the surface along its normal
         ToolTurn turn = ToolTurn::Keep;
+        bool level = false;     // the brush volume and tool keep their rest heights (ToolPose::level)
         int loopClip = -1;      // the loop channel slot of the rubbing sound; -1: none
         float loopVolume = kLoopOnVolume;
     };
     explicit FingerPaintChore(const Style& style)
-        : style_(style), painter_(style.rule, {.lift = style.toolLift, .turn = style.turn}) {}
+        : style_(style), painter_(style.rule, {.lift = style.toolLift, .turn = style.turn, .level = style.level}) {}
+
+    // Where the tool rests while no stroke is down; none: it stays where the stroke left it.
+    virtual std::optional<glm::vec3> ToolHome() const { return std::nullopt; }
+    // The rule the next StartGame paints by.
+    void SetRule(const DirtRule& rule) { painter_.SetRule(rule); }
 
     // Where the chore keeps the mesh instance it paints, taken at start.
     virtual eng::MeshPtr& paintedMesh() = 0;

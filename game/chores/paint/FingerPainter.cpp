@@ -30,12 +30,13 @@ void FingerPainter::Update(eng::World& world, bool inputOn, const PaintRig& rig,
     // A press in the frame play began went down before it; one on the UI is the UI's.
     if (in.pointerDown())
         stroke_ = world.time.frameCount > startFrame_ && !eng::IsPointerOverUi(world, in.pointerPosition());
-    const float f = FollowFraction(world.time.deltaTime, rig.smooth);
-    if (inputOn && in.pointerHeld() && stroke_) {
+    if (inputOn && in.pointerHeld() && stroke_ && (!rig.camera || hooks.RubsAt(*rig.camera, in.pointerPosition()))) {
         hooks.WhileHeld();
         Rub(world, rig, hooks);
     } else {
-        if (inputOn && rig.detect) FollowToward(rig.detect->transform(), rig.home, f);
+        const float home = FollowFraction(world.time.deltaTime, rig.homeSmooth > 0.0f ? rig.homeSmooth : rig.smooth);
+        if (inputOn && rig.detect) FollowToward(rig.detect->transform(), rig.home, home);
+        if (inputOn && rig.tool && rig.toolHome) FollowToward(rig.tool->transform(), *rig.toolHome, home);
         hooks.WhileIdle();
     }
     if (in.pointerUp()) {
@@ -50,24 +51,33 @@ void FingerPainter::Rub(eng::World& world, const PaintRig& rig, FingerPaintHooks
     MeasureReachIfDue(world, rig, hooks);
     const glm::vec2 aim = world.input.pointerPosition() + hooks.AimOffset(*cam);
     eng::RaycastHit hit;
-    // A touch that hits nothing leaves everything where it was.
-    if (!eng::Physics::Raycast(cam->ScreenPointToRay(aim), eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit))
+    const float f = FollowFraction(world.time.deltaTime, rig.smooth);
+    const eng::Ray ray = cam->ScreenPointToRay(aim);
+    if (!eng::Physics::Raycast(ray, eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit)) {
+        hooks.OnMiss(ray, f);
         return;
+    }
     // A finger over an object that may hide a key has touched it.
     if (hit.sceneObject)
         if (auto* hider = hit.sceneObject->GetComponent<InteractableObject>()) hider->OnHit();
-    const float f = FollowFraction(world.time.deltaTime, rig.smooth);
-    FollowToward(rig.detect->transform(), hit.point, f);
+    const auto levelled = [&](glm::vec3 target, float restHeight) {
+        if (pose_.level) target.y = restHeight;
+        return target;
+    };
+    FollowToward(rig.detect->transform(), levelled(hit.point, rig.home.y), f);
     if (rig.tool) {
         eng::Transform& tool = rig.tool->transform();
-        FollowToward(tool, hit.point + pose_.lift * hit.normal, f);
+        const glm::vec3 toolTarget = hit.point + pose_.lift * hit.normal;
+        FollowToward(tool, levelled(toolTarget, rig.toolHome ? rig.toolHome->y : toolTarget.y), f);
         switch (pose_.turn) {
             case ToolPose::Turn::Keep: break;
             case ToolPose::Turn::UpAgainstNormal: PointAxisAlong(tool, {0, 1, 0}, -hit.normal); break;
             case ToolPose::Turn::UpAlongNormal: PointAxisAlong(tool, {0, 1, 0}, hit.normal); break;
             case ToolPose::Turn::ForwardAlongNormal: PointAxisAlong(tool, {0, 0, 1}, hit.normal); break;
+            case ToolPose::Turn::ForwardAgainstNormal: PointAxisAlong(tool, {0, 0, 1}, -hit.normal); break;
         }
     }
+    if (!hooks.Paints(hit)) return;
     std::optional<PaintPass> pass;
     for (int n = PassesThisFrame(world.time.deltaTime); n > 0; --n) pass = PaintVerts(rig);
     if (!pass) return;

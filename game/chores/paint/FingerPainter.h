@@ -34,14 +34,19 @@ class Camera;
 class MeshRenderer;
 class SceneObject;
 class World;
+struct Ray;
 struct RaycastHit;
 }  // namespace eng
 
 // How the visible tool sits on the surface under the finger.
 struct ToolPose {
-    enum class Turn { Keep, UpAgainstNormal, UpAlongNormal, ForwardAlongNormal };
+    enum class Turn { Keep, UpAgainstNormal, UpAlongNormal, ForwardAlongNormal, ForwardAgainstNormal };
     float lift = 0.0f;  // off the surface along its normal
     Turn turn = Turn::Keep;
+    // The brush volume and the tool follow the hit across only, keeping the heights they rest
+    // at (PaintRig::home, PaintRig::toolHome): a mop stays on the floor when the finger is on
+    // a table leg.
+    bool level = false;
 };
 
 // The parts of this frame; any may be absent.
@@ -52,6 +57,8 @@ struct PaintRig {
     eng::SceneObject* tool = nullptr;
     glm::vec3 home{0.0f};  // where the brush volume rests while no stroke is down
     float smooth = 12.0f;  // follow speed: a frame closes clamp(frame time × smooth, 0, 1) of the gap
+    std::optional<glm::vec3> toolHome{};  // where the tool rests while no stroke is down; unset: it stays put
+    float homeSmooth = 0.0f;            // the speed of the way home; 0: `smooth`
 };
 
 // The moments of the loop an owner gives its own behaviour to.
@@ -59,8 +66,17 @@ class FingerPaintHooks {
 public:
     // Where the tool aims: this many pixels from the finger.
     virtual glm::vec2 AimOffset(const eng::Camera&) const { return glm::vec2(0.0f); }
+    // Whether a finger held at `pointer` rubs; one that does not is taken as lifted for the
+    // frame (a chore may keep part of the screen to itself).
+    virtual bool RubsAt(const eng::Camera&, glm::vec2 /*pointer*/) const { return true; }
     // Each frame a stroke is down and input is on, before its ray is cast.
     virtual void WhileHeld() {}
+    // A ray met the scene and the tool has followed: whether what it met is painted. An
+    // object that reacts to the tool instead answers false.
+    virtual bool Paints(const eng::RaycastHit&) { return true; }
+    // A held ray met nothing: where the tool goes then (by default it stays), `fraction` the
+    // share of the way it closes this frame.
+    virtual void OnMiss(const eng::Ray&, float /*fraction*/) {}
     // What a pass does beyond painting: after each pass, with what it decided and where the
     // ray met the scene (its haptic tick is already given).
     virtual void OnPass(const PaintPass&, const eng::RaycastHit&) {}
@@ -85,6 +101,8 @@ public:
 
     FingerPainter(const DirtRule& rule, ToolPose pose) : rule_(rule), pose_(pose) {}
 
+    // The rule the next Begin paints by (a layout may leave more vertices spare than another).
+    void SetRule(const DirtRule& rule) { rule_ = rule; }
     // Play starts on `mesh` (null: nothing to paint): strokes wait for a press from the next
     // frame on, and reach is measured afresh.
     void Begin(const eng::World& world, eng::MeshPtr mesh);
