@@ -26,6 +26,7 @@ constexpr float kPace = 0.4f;          // a second, the head's run along the row
 constexpr float kMaxLead = 0.25f;      // how far the finger may be ahead of the head
 constexpr int kFramesPerPlan = 3;      // a plan's stroke: down (or held), moved, then held
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLookAgainPlans = 10;
 
 // The rows of one pass down the screen, as one path of aim points, and how far along it the
 // head should be. Kept from frame to frame while the same surface is scrubbed.
@@ -34,6 +35,7 @@ struct Course {
     int pass = 0;
     std::vector<glm::vec2> path;
     size_t next = 0;      // the path point the head is heading for
+    int lookAgainAt = 0;  // the plan at which an empty screen is looked at again
     glm::vec2 target{0.0f};
 };
 
@@ -51,19 +53,25 @@ std::vector<BotStroke> ScrubRoomRows(const BotView& view) {
     const float lift = chore->RayLift();
     const float rowGap = kRowGap * screen.y, along = kAlong * screen.y, maxLead = kMaxLead * screen.y;
     const auto fingerFor = [&](glm::vec2 aim) { return aim - glm::vec2(0.0f, lift); };  // screen y runs up
-    const auto scrubs = [&](glm::vec2 aim) {
+    // The surface shows at `aim` and a finger may be where it must be for it; the UI, dearer
+    // to ask, is asked last.
+    const auto onSurface = [&](glm::vec2 aim) {
         const glm::vec2 finger = fingerFor(aim);
         if (finger.x < 0.0f || finger.x >= screen.x || finger.y < 0.0f || finger.y >= screen.y) return false;
-        if (eng::IsPointerOverUi(world, finger) || !chore->ScrubsAt(finger)) return false;
+        if (!chore->ScrubsAt(finger)) return false;
         eng::RaycastHit hit;
         return eng::Physics::Raycast(cam->ScreenPointToRay(aim), eng::Physics::kMaxRayDistance, eng::Physics::kAllLayers, &hit) &&
                hit.sceneObject == &chore->MeshF->sceneObject();
     };
+    const auto offUi = [&](glm::vec2 aim) { return !eng::IsPointerOverUi(world, fingerFor(aim)); };
+    const auto scrubs = [&](glm::vec2 aim) { return onSurface(aim) && offUi(aim); };
 
     const glm::vec2 head = Screen(*cam, chore->detect->transform().position());
-    if (course.mesh != chore->MeshF->mesh.get() || course.next >= course.path.size()) {
+    const bool sameSurface = course.mesh == chore->MeshF->mesh.get();
+    if (sameSurface && course.path.empty() && view.round < course.lookAgainAt) return {};
+    if (!sameSurface || course.next >= course.path.size()) {
         // A new pass: rows back and forth from the top, each shifted a little from the last pass's.
-        course.pass = course.mesh == chore->MeshF->mesh.get() ? course.pass + 1 : 0;
+        course.pass = sameSurface ? course.pass + 1 : 0;
         course.mesh = chore->MeshF->mesh.get();
         course.path.clear();
         course.next = 0;
@@ -73,16 +81,21 @@ std::vector<BotStroke> ScrubRoomRows(const BotView& view) {
         for (float y = screen.y - shift; y > 0.0f; y -= rowGap) {
             float first = -1.0f, last = -1.0f;
             for (float x = 0.5f * along; x < screen.x; x += along)
-                if (scrubs({x, y})) {
+                if (onSurface({x, y})) {
                     if (first < 0.0f) first = x;
                     last = x;
                 }
-            if (first < 0.0f) continue;
+            while (first >= 0.0f && first <= last && !offUi({first, y})) first += along;
+            while (first >= 0.0f && last >= first && !offUi({last, y})) last -= along;
+            if (first < 0.0f || first > last) continue;
             course.path.push_back({rightward ? first : last, y});
             course.path.push_back({rightward ? last : first, y});
             rightward = !rightward;
         }
-        if (course.path.empty()) return {};  // nothing to scrub shows yet
+        if (course.path.empty()) {  // nothing to scrub shows yet: look again in a moment
+            course.lookAgainAt = view.round + kLookAgainPlans;
+            return {};
+        }
     }
 
     // The target runs along the path at the pace, waiting for the head when it falls behind.
