@@ -10,7 +10,7 @@
 
 #include "content/chores/PaintChoreParts.h"
 #include "content/chores/RoomScrubChores.h"
-#include "content/keys/KeyHider.h"
+#include "content/chores/RoamingProps.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Primitives.h"
@@ -99,6 +99,7 @@ constexpr glm::vec2 kFloorSize{3.0f, 4.2f};
 constexpr glm::ivec2 kFloorCells{50, 70};  // 51 × 71 vertices
 constexpr glm::vec4 kMud{0.36f, 0.27f, 0.17f, 1};
 constexpr glm::vec4 kWood{0.55f, 0.36f, 0.2f, 1};
+constexpr float kDogScale = 0.6f;
 
 eng::MeshRenderer& FloorPiece(eng::SceneObject& copy, const TileLook& look) {
     return AddTiledSurface(copy, "Floor", {{kFloorSize, kFloorCells, glm::mat4(1.0f)}}, look);
@@ -106,10 +107,7 @@ eng::MeshRenderer& FloorPiece(eng::SceneObject& copy, const TileLook& look) {
 
 // Four legs under a top, standing on the floor: what stands in the way of the mop.
 void AddTable(eng::SceneObject& copy, glm::vec3 at, glm::vec2 top, float height, glm::vec4 color) {
-    // A key may be hidden in the table.
-    keys::HideKey(AddSolid(copy, "TableTop", eng::Primitives::Box({top.x, 0.06f, top.y}), color, at + glm::vec3(0, height, 0))
-                      .sceneObject(),
-                  0.25f);
+    AddSolid(copy, "TableTop", eng::Primitives::Box({top.x, 0.06f, top.y}), color, at + glm::vec3(0, height, 0));
     for (const float sx : {-1.0f, 1.0f})
         for (const float sz : {-1.0f, 1.0f})
             AddSolid(copy, "Leg", eng::Primitives::Cylinder(0.04f, height, 10), color,
@@ -166,6 +164,8 @@ constexpr float kTubTop = 0.55f;
 constexpr glm::vec4 kScum{0.42f, 0.4f, 0.3f, 1};
 constexpr glm::vec4 kEnamel{0.97f, 0.97f, 0.96f, 1};
 constexpr float kWall = -90.0f;  // about x: a piece facing the camera, which looks along +z
+constexpr float kDuckScale = 0.22f;
+constexpr float kRimZ = -0.39f;  // the middle of a tub's rim
 
 // The tiled wall from `from` up to `to`, facing the camera.
 Piece WallPiece(float from, float to, int cellsPerUnit) {
@@ -184,6 +184,11 @@ void AddTub(eng::SceneObject& copy, std::vector<Piece>& pieces, float x, float w
              {90, 0, 0});
 }
 
+// The rubber duck paddles along a ledge (x across, z deep, at the ledge's top); it may hide the key.
+void AddDuck(eng::SceneObject& copy, glm::vec3 ledge, glm::vec2 size) {
+    roaming::AddRoamingProp(copy, ledge, size, roaming::Look::Duck, kDuckScale, true);
+}
+
 // A basin on a cabinet: the counter and the cabinet's doors are scrubbed.
 void AddBasin(eng::SceneObject& copy, std::vector<Piece>& pieces, float x) {
     const float top = 0.8f;
@@ -197,6 +202,7 @@ void AddBasin(eng::SceneObject& copy, std::vector<Piece>& pieces, float x) {
 eng::MeshRenderer& TubWashroom(eng::SceneObject& copy) {
     std::vector<Piece> pieces{WallPiece(kTubTop + 0.02f, 2.0f, 26)};
     AddTub(copy, pieces, 0.0f, kWallWidth - 0.2f);
+    AddDuck(copy, {0, kTubTop, kRimZ}, {kWallWidth - 0.6f, 0.02f});
     return AddTiledSurface(copy, "Washroom", pieces, {kEnamel, {0.75f, 0.75f, 0.78f, 1}, {0.9f, 0.92f, 0.95f, 1}, kScum});
 }
 
@@ -204,10 +210,8 @@ eng::MeshRenderer& TubWashroom(eng::SceneObject& copy) {
 eng::MeshRenderer& BasinWashroom(eng::SceneObject& copy) {
     std::vector<Piece> pieces{WallPiece(0.05f, 2.0f, 24)};
     AddBasin(copy, pieces, 0.45f);
-    // A key may be hidden behind the mirror.
-    keys::HideKey(AddSolid(copy, "Mirror", eng::Primitives::Box({0.5f, 0.6f, 0.04f}), {0.75f, 0.85f, 0.9f, 1}, {0.45f, 1.55f, -0.03f})
-                      .sceneObject(),
-                  0.2f, {0, 0, -0.03f});
+    AddDuck(copy, {0.45f, 0.8f, -0.12f}, {0.35f, 0.05f});
+    AddSolid(copy, "Mirror", eng::Primitives::Box({0.5f, 0.6f, 0.02f}), {0.75f, 0.85f, 0.9f, 1}, {0.45f, 1.55f, -0.02f});
     return AddTiledSurface(copy, "Washroom", pieces, {{0.6f, 0.78f, 0.92f, 1}, {0.9f, 0.9f, 0.92f, 1}, {0.75f, 0.87f, 0.97f, 1}, kScum});
 }
 
@@ -216,6 +220,7 @@ eng::MeshRenderer& TubAndBasinWashroom(eng::SceneObject& copy) {
     std::vector<Piece> pieces{WallPiece(kTubTop + 0.02f, 2.0f, 32)};
     AddTub(copy, pieces, -0.4f, 1.0f);
     AddBasin(copy, pieces, 0.55f);
+    AddDuck(copy, {-0.4f, kTubTop, kRimZ}, {0.6f, 0.02f});
     return AddTiledSurface(copy, "Washroom", pieces, {{0.72f, 0.88f, 0.76f, 1}, {0.92f, 0.95f, 0.92f, 1}, {0.85f, 0.95f, 0.87f, 1}, kScum});
 }
 
@@ -251,6 +256,8 @@ void BuildFloorChore(eng::SceneObject& root) {
         AddSolid(view, "SideWall", eng::Primitives::Box({0.1f, 2.4f, kFloorSize.y}), {0.9f, 0.84f, 0.74f, 1},
                  {side * (0.5f * kFloorSize.x + 0.15f), 1.2f, 0});
     AddSolid(view, "Skirting", eng::Primitives::Box({kFloorSize.x, 0.1f, 0.03f}), {1, 1, 1, 1}, {0, 0.05f, back - 0.01f});
+    // The family dog lies at the back, left of the middle; it may hide the key.
+    roaming::AddDog(view, {-0.7f, 0, 1.0f}, {1.0f, 0.9f}, kDogScale, true);
     auto& level = scene.CreateObject("Level", &view.transform());
     chore.levelP = &level;
     chore.FloorTemplates = {KitchenFloor, HallFloor, LivingFloor};

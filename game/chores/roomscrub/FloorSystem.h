@@ -43,4 +43,6 @@ protected:
     const std::vector<SurfaceTemplate>& templates() const override { return FloorTemplates; }
     DirtRule RuleFor(int) const override { return kRule; }
     std::optional<glm::vec3> ToolHome() const override { return OriginalPosBrushHandle; }
+    // The dog gets up and lies down somewhere else.
+    void React(eng::SceneObject& prop) override;
 };

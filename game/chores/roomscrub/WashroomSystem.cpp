@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/SavedKeys.h"
 #include "game/chores/ChoreParentAbstract.h"
+#include "game/chores/roaming/CollideIntractable.h"
 #include "game/fail/FailManager.h"
 
 void WashroomSystem::OnEnable() {
@@ -29,4 +30,8 @@ bool WashroomSystem::RubsAt(const eng::Camera& cam, glm::vec2 pointer) const {
 void WashroomSystem::EndGame() {
     RoomScrubChore::EndGame();
     ScrubLoop(false);
+}
+
+void WashroomSystem::React(eng::SceneObject& prop) {
+    if (auto* duck = prop.GetComponent<CollideIntractable>()) duck->OnHit(true);
 }

@@ -46,6 +46,8 @@ protected:
     int GetGameIndex() override;
     std::optional<glm::vec3> ToolHome() const override { return restPoint_; }
     bool RubsAt(const eng::Camera& cam, glm::vec2 pointer) const override;
+    // The duck dashes off.
+    void React(eng::SceneObject& prop) override;
 
 private:
     glm::vec3 restPoint_{0.0f};
