@@ -86,7 +86,8 @@ eng::MeshRenderer& AddTiledSurface(eng::SceneObject& copy, const char* name, con
     return painted;
 }
 
-// A solid that stops the finger's ray, so what it hides is not scrubbed through it.
+// A solid that stops the finger's ray: what it hides from the camera is not counted, nor
+// scrubbed through it.
 eng::MeshRenderer& AddBlocker(eng::SceneObject& parent, const char* name, glm::vec3 size, glm::vec4 color, glm::vec3 at) {
     eng::MeshRenderer& solid = AddSolid(parent, name, eng::Primitives::Box(size), color, at);
     solid.sceneObject().AddComponent<eng::BoxCollider>().SetSize(size);
@@ -107,7 +108,7 @@ eng::MeshRenderer& FloorPiece(eng::SceneObject& copy, const TileLook& look) {
 
 // Four legs under a top, standing on the floor: what stands in the way of the mop.
 void AddTable(eng::SceneObject& copy, glm::vec3 at, glm::vec2 top, float height, glm::vec4 color) {
-    AddSolid(copy, "TableTop", eng::Primitives::Box({top.x, 0.06f, top.y}), color, at + glm::vec3(0, height, 0));
+    AddBlocker(copy, "TableTop", {top.x, 0.06f, top.y}, color, at + glm::vec3(0, height, 0));
     for (const float sx : {-1.0f, 1.0f})
         for (const float sz : {-1.0f, 1.0f})
             AddSolid(copy, "Leg", eng::Primitives::Cylinder(0.04f, height, 10), color,
@@ -132,7 +133,7 @@ eng::MeshRenderer& HallFloor(eng::SceneObject& copy) {
 // A living room: grey stone, the sofa's legs and a rug's edge at the back.
 eng::MeshRenderer& LivingFloor(eng::SceneObject& copy) {
     eng::MeshRenderer& floor = FloorPiece(copy, {{0.8f, 0.8f, 0.78f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.68f, 0.68f, 0.66f, 1}, kMud});
-    AddSolid(copy, "Sofa", eng::Primitives::Box({2.0f, 0.45f, 0.7f}), {0.3f, 0.45f, 0.55f, 1}, {-0.2f, 0.4f, 2.0f});
+    AddBlocker(copy, "Sofa", {2.0f, 0.45f, 0.7f}, {0.3f, 0.45f, 0.55f, 1}, {-0.2f, 0.4f, 2.0f});
     for (const float x : {-1.1f, 0.7f})
         AddSolid(copy, "SofaLeg", eng::Primitives::Cylinder(0.04f, 0.18f, 10), kWood, {x, 0.09f, 1.75f});
     AddBlocker(copy, "Rug", {1.6f, 0.02f, 0.5f}, {0.85f, 0.7f, 0.35f, 1}, {-0.2f, 0.01f, 1.45f});
@@ -194,7 +195,10 @@ void AddBasin(eng::SceneObject& copy, std::vector<Piece>& pieces, float x) {
     const float top = 0.8f;
     pieces.push_back({{0.6f, top - 0.05f}, {14, 16}, At({x, 0.5f * (top + 0.05f), -0.4f}, kWall)});
     pieces.push_back({{0.6f, 0.4f}, {14, 9}, At({x, top, -0.2f})});
-    AddSolid(copy, "Bowl", eng::Primitives::Cylinder(0.18f, 0.08f, 16), kEnamel, {x, top + 0.04f, -0.22f});
+    AddSolid(copy, "Bowl", eng::Primitives::Cylinder(0.18f, 0.08f, 16), kEnamel, {x, top + 0.04f, -0.22f})
+        .sceneObject()
+        .AddComponent<eng::BoxCollider>()
+        .SetSize({0.36f, 0.08f, 0.36f});
     AddSolid(copy, "BasinTap", eng::Primitives::Cylinder(0.025f, 0.18f, 8), {0.8f, 0.82f, 0.86f, 1}, {x, top + 0.12f, -0.05f});
 }
 
@@ -211,7 +215,7 @@ eng::MeshRenderer& BasinWashroom(eng::SceneObject& copy) {
     std::vector<Piece> pieces{WallPiece(0.05f, 2.0f, 24)};
     AddBasin(copy, pieces, 0.45f);
     AddDuck(copy, {0.45f, 0.8f, -0.12f}, {0.35f, 0.05f});
-    AddSolid(copy, "Mirror", eng::Primitives::Box({0.5f, 0.6f, 0.02f}), {0.75f, 0.85f, 0.9f, 1}, {0.45f, 1.55f, -0.02f});
+    AddBlocker(copy, "Mirror", {0.5f, 0.6f, 0.02f}, {0.75f, 0.85f, 0.9f, 1}, {0.45f, 1.55f, -0.02f});
     return AddTiledSurface(copy, "Washroom", pieces, {{0.6f, 0.78f, 0.92f, 1}, {0.9f, 0.9f, 0.92f, 1}, {0.75f, 0.87f, 0.97f, 1}, kScum});
 }
 
@@ -269,7 +273,7 @@ void BuildFloorChore(eng::SceneObject& root) {
     AddMop(plain, {0.92f, 0.9f, 0.82f, 1}, {0.2f, 0.55f, 0.3f, 1}, false);
     auto& better = scene.CreateObject("Upgraded", &view.transform());
     better.transform().SetLocalPosition(rest);
-    AddMop(better, {0.2f, 0.6f, 0.95f, 1}, {0.85f, 0.87f, 0.9f, 1}, true);
+    AddMop(better, {0.72f, 0.25f, 0.8f, 1}, {0.85f, 0.87f, 0.9f, 1}, true);
     better.SetActive(false);
     chore.myDefaultItem = &plain;
     chore.myUpgradedItem = &better;
