@@ -36,6 +36,7 @@ struct Course {
     std::vector<glm::vec2> path;
     size_t next = 0;      // the path point the head is heading for
     int lookAgainAt = 0;  // the plan at which an empty screen is looked at again
+    int round = -1;       // of the last plan
     glm::vec2 target{0.0f};
 };
 
@@ -67,7 +68,9 @@ std::vector<BotStroke> ScrubRoomRows(const BotView& view) {
     const auto scrubs = [&](glm::vec2 aim) { return onSurface(aim) && offUi(aim); };
 
     const glm::vec2 head = Screen(*cam, chore->detect->transform().position());
-    const bool sameSurface = course.mesh == chore->MeshF->mesh.get();
+    // A new chore starts its plans from round 0; a mesh at the address of the last one's is new too.
+    const bool sameSurface = course.mesh == chore->MeshF->mesh.get() && view.round > course.round;
+    course.round = view.round;
     if (sameSurface && course.path.empty() && view.round < course.lookAgainAt) return {};
     if (!sameSurface || course.next >= course.path.size()) {
         // A new pass: rows back and forth from the top, each shifted a little from the last pass's.
