@@ -27,11 +27,6 @@ bool WashroomSystem::RubsAt(const eng::Camera& cam, glm::vec2 pointer) const {
     return pointer.y < (1.0f - kDeadTop) * cam.screenSize().y;  // screen y runs up from the bottom
 }
 
-void WashroomSystem::EndGame() {
-    RoomScrubChore::EndGame();
-    ScrubLoop(false);
-}
-
 void WashroomSystem::React(eng::SceneObject& prop) {
     if (auto* duck = prop.GetComponent<CollideIntractable>()) duck->OnHit(true);
 }

@@ -36,7 +36,7 @@ public:
     }
 
     void OnEnable() override;
-    void EndGame() override;
+    // The loop fades here, as it does when the chore ends (OnRelease).
     void SetEndCam() override { ScrubLoop(false); }
 
 protected:
