@@ -30,6 +30,7 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::SWIMMING_POOL: return StrokeUnderLeaves;
         case CHORES_TASK::FLOOR_CLEANING: return ScrubRoomRows;
         case CHORES_TASK::WASHROOM_CLEANING: return ScrubRoomRows;
+        case CHORES_TASK::WATER_PLANTS: return SteerCanOverPlant;
         default:
             return RubWhatIsSeen;
     }

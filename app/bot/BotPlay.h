@@ -86,3 +86,5 @@ std::vector<BotStroke> SewAroundTheObstacles(const BotView& view);
 std::vector<BotStroke> SwipeBulbThenPull(const BotView& view);
 // Leads the rake or the pool net under the leaves still lying (RakePlay.cpp).
 std::vector<BotStroke> StrokeUnderLeaves(const BotView& view);
+// Pours from the can and steers it over the sliding plant (WaterPlay.cpp).
+std::vector<BotStroke> SteerCanOverPlant(const BotView& view);

@@ -20,6 +20,7 @@
 #include "content/chores/SockChores.h"
 #include "content/chores/SprayPaintChores.h"
 #include "content/chores/StandInChore.h"
+#include "content/chores/WaterPlantChore.h"
 #include "engine/core/Resources.h"
 
 namespace content {
@@ -39,7 +40,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::RAKE_LEAVES, BuildRakeChore},
     {CHORES_TASK::SOFA_CAM, BuildStandInChore},
     {CHORES_TASK::SEW_PATCH, BuildSewPatchChore},
-    {CHORES_TASK::WATER_PLANTS, BuildStandInChore},
+    {CHORES_TASK::WATER_PLANTS, BuildWaterPlantChore},
     {CHORES_TASK::MATCH_SOCKS, BuildSockChore},
     {CHORES_TASK::BREAKFAST_MILK, BuildBreakfastMilkChore},
     {CHORES_TASK::BREAKFAST_BREAD, BuildBreakfastBreadChore},
