@@ -88,3 +88,5 @@ std::vector<BotStroke> SwipeBulbThenPull(const BotView& view);
 std::vector<BotStroke> StrokeUnderLeaves(const BotView& view);
 // Pours from the can and steers it over the sliding plant (WaterPlay.cpp).
 std::vector<BotStroke> SteerCanOverPlant(const BotView& view);
+// Drags the robot vacuum towards the nearest piece it sees (RobotPlay.cpp).
+std::vector<BotStroke> DriveRobotToPieces(const BotView& view);

@@ -13,6 +13,7 @@
 #include "content/chores/PetChores.h"
 #include "content/chores/RakePoolChores.h"
 #include "content/chores/RecipeChores.h"
+#include "content/chores/RobotVacuumChore.h"
 #include "content/chores/RoofAndCarChores.h"
 #include "content/chores/RoomScrubChores.h"
 #include "content/chores/SewPatchChore.h"
@@ -57,7 +58,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::WAHING_MACHINE_CLEAN, BuildWashMachineChore},
     {CHORES_TASK::WATER_DISPENSER_CLEAN, BuildWaterDispenserChore},
     {CHORES_TASK::COFFEEHEATER_CLEAN, BuildCoffeeHeaterChore},
-    {CHORES_TASK::ROBOTIC_CLEAN, BuildStandInChore},
+    {CHORES_TASK::ROBOTIC_CLEAN, BuildRobotVacuumChore},
     {CHORES_TASK::VEGETABLE_CHOP, BuildVegChopChore},
     {CHORES_TASK::MAKE_SANDWICH, BuildSandwichChore},
     {CHORES_TASK::BAKING_GAME, BuildBakingChore},

@@ -1,5 +1,6 @@
-// Plant watering played by the bot in the built game, headless, through touch input, from a
-// fresh data folder: past the move-on mark within a minute, not skipped.
+// Plant watering and the robot vacuum played by the bot in the built game, headless, through
+// touch input, from a fresh data folder: each past the move-on mark within a minute, none
+// skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +13,7 @@
 
 TEST(WaterAndRobotRun, TheBotFinishesEachFromAFreshFolder) {
     if (!std::getenv("SCRUBBO_TEST_BIN")) GTEST_SKIP() << "SCRUBBO_TEST_BIN not set";
-    const char* kinds[] = {"WATER_PLANTS"};
+    const char* kinds[] = {"WATER_PLANTS", "ROBOTIC_CLEAN"};
     std::string list;
     for (const char* kind : kinds) list += (list.empty() ? "" : ",") + std::string(kind);
     TempDir dir;

@@ -42,7 +42,6 @@ TEST(ChoreTemplates, TableAndRotationNameTheSameKinds) {
 TEST(ChoreTemplates, OnlyTheseKindsStillPlayTheStandIn) {
     const std::set<CHORES_TASK> expected{
         CHORES_TASK::STOVE_CLEANING, CHORES_TASK::LAWN_MOVER, CHORES_TASK::SOFA_CAM,
-        CHORES_TASK::ROBOTIC_CLEAN,
     };
     std::set<CHORES_TASK> standIn;
     for (const content::ChoreTemplate& row : content::ChoreTemplates())
