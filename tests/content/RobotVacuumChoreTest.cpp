@@ -8,6 +8,7 @@
 
 #include "PaintChoreTestWorld.h"
 #include "content/chores/RobotVacuumChore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
 #include "game/chores/robot/MobileInputC2.h"
 #include "game/chores/robot/RoboticCleanSys.h"
@@ -71,4 +72,92 @@ TEST(RobotVacuum, DrivingToEachPieceSucksAllEightyInAndTheLastCountsAfterTheFing
     EXPECT_EQ(v.w.reported, 1.0f);
     EXPECT_FALSE(v.chore.InputActive);
 }
+
+// The area the robot is bounded by, for where it stands (in the set): the main floor until it
+// is past an alcove's near edge and close to that alcove.
+TEST(RobotVacuum, TheRobotEntersAnAlcoveOnlyCloseToItAndNeverLeavesItsArea) {
+    struct Case {
+        glm::vec2 at;   // x, z in the set
+        int expected;   // 0 the main floor, 1 and 2 the alcoves
+    };
+    const Case cases[] = {
+        {{-1.8f, 1.0f}, 0}, {{-1.8f, 1.99f}, 0},  // short of the alcoves' near edge
+        {{-1.8f, 2.15f}, 1}, {{1.8f, 2.15f}, 2},  // past it, under an alcove
+        {{-1.2f, 2.15f}, 1}, {{0.0f, 2.15f}, 0},  // between the two: neither is close
+    };
+    for (const Case& c : cases) {
+        Vacuum v;
+        v.chore.limit = v.chore.spawnArea;
+        const eng::Transform& set = v.chore.view->transform();
+        v.chore.Cleaner->transform().SetPosition(set.TransformPoint({c.at.x, RoboticCleanSys::kPieceY, c.at.y}));
+        v.chore.SetLimit();
+        const eng::MeshRenderer* areas[] = {v.chore.spawnArea.Get(), v.chore.s1.Get(), v.chore.s2.Get()};
+        EXPECT_EQ(v.chore.limit.Get(), areas[c.expected]) << c.at.x << ", " << c.at.y;
+    }
+    // Driven left and a little up, past the left alcove, it stops in the main floor's corner.
+    Vacuum v;
+    v.chore.trashObjs.clear();
+    v.input().InjectPointerDown(v.down);
+    v.w.t.Frame();
+    v.input().InjectPointerMove(v.down + glm::vec2(-1000, 300));
+    v.w.t.Seconds(4.0f);
+    const eng::Bounds box = v.chore.limit->worldBounds();
+    EXPECT_EQ(v.chore.limit.Get(), v.chore.spawnArea.Get());
+    EXPECT_FLOAT_EQ(v.Robot().x, box.min.x);
+    EXPECT_FLOAT_EQ(v.Robot().z, box.max.z);
+}
+
+// A finger held still off its touch-down point keeps the robot going at the speed of that
+// offset, and the camera glides after it, the same at 30 and 120 frames a second.
+TEST(RobotVacuum, AFingerHeldStillKeepsTheRobotGoingAlikeAtAnyFrameRate) {
+    struct Result {
+        glm::vec3 robot, camera;
+    };
+    const auto drive = [](float fps) {
+        Vacuum v;
+        v.chore.trashObjs.clear();  // nothing to stop for
+        v.input().InjectPointerDown(v.down);
+        v.w.t.world.StepFrames(1, 1.0f / fps);
+        v.input().InjectPointerMove(v.down + glm::vec2(0.2f * 1080, 0.05f * 1920));
+        const glm::vec3 from = v.Robot();
+        v.w.t.world.StepFrames(static_cast<int>(fps + 0.5f), 1.0f / fps);
+        const eng::Transform& set = v.chore.view->transform();
+        return Result{v.Robot() - from, set.InverseTransformPoint(v.w.cam->transform().position())};
+    };
+    const Result slow = drive(30.0f), fast = drive(120.0f);
+    EXPECT_NEAR(fast.robot.x, 0.2f * RoboticCleanSys::kDriveSpeed, 0.02f);
+    EXPECT_NEAR(fast.robot.z, 0.05f * RoboticCleanSys::kDriveSpeed, 0.02f);
+    EXPECT_NEAR(slow.robot.x, fast.robot.x, 0.02f);
+    EXPECT_NEAR(slow.robot.z, fast.robot.z, 0.02f);
+    EXPECT_GT(fast.camera.x, 0.3f) << "the camera follows the robot to the right";
+    EXPECT_NEAR(slow.camera.x, fast.camera.x, 0.05f);
+}
+
+// The joystick's hint shows until the first drag, which stores "ROBOT_TUT"; the knob keeps
+// inside the background and springs back when the finger lifts; the arrow shows again after
+// five idle seconds.
+TEST(RobotVacuum, TheJoystickFollowsTheFingerAndItsHintShowsUntilTheFirstDrag) {
+    Vacuum v;
+    MobileInputC2& stick = *v.chore.sceneObject().GetComponentInChildren<MobileInputC2>(true);
+    ASSERT_TRUE(stick.Tut->activeSelf());
+    EXPECT_FALSE(SavedKeys::RobotTut.HasKey());
+    v.input().InjectPointerDown(v.down);
+    v.input().InjectPointerMove(v.down + glm::vec2(3000, 0));
+    v.w.t.Frame();
+    EXPECT_FALSE(stick.Tut->activeSelf());
+    EXPECT_FALSE(stick.TutArrow->activeSelf());
+    EXPECT_TRUE(SavedKeys::RobotTut.HasKey());
+    EXPECT_NEAR(glm::length(stick.Coordinate()), 1.0f, 1e-4f);
+    const glm::vec2 travel = 0.5f * (stick.Background->size() - stick.Knob->size());
+    EXPECT_NEAR(glm::distance(stick.Knob->anchoredPosition, stick.Background->anchoredPosition), travel.x * stick.offset, 1e-3f);
+    v.input().InjectPointerUp(v.input().pointerPosition());
+    v.w.t.Frame();
+    EXPECT_EQ(stick.Knob->anchoredPosition, stick.Background->anchoredPosition);
+    EXPECT_EQ(stick.Coordinate(), glm::vec2(0.0f));
+    v.w.t.Seconds(4.0f);
+    EXPECT_FALSE(stick.TutArrow->activeSelf());
+    v.w.t.Seconds(1.5f);
+    EXPECT_TRUE(stick.TutArrow->activeSelf());
+}
+
 }  // namespace
