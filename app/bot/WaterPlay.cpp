@@ -32,10 +32,14 @@ std::vector<BotStroke> SteerCanOverPlant(const BotView& view) {
         return {{.points = {at}, .stepFrames = 1, .keepDown = true}};
     }
     const PlantMovement& plant = *chore->plant;
-    const glm::vec3 pot = plant.transform().position() + plant.transform().right() * (plant.speed * kLeadSeconds);
+    // The pot drives in its shelf's units.
+    const eng::Transform& t = plant.transform();
+    const glm::vec3 ahead = t.localPosition() + t.localRotation() * glm::vec3(plant.speed * kLeadSeconds, 0.0f, 0.0f);
+    const glm::vec3 pot = t.parent() ? t.parent()->TransformPoint(ahead) : ahead;
     glm::vec3 rose = chore->waterPS->transform().position();
     rose.y = pot.y;
     float gap = Screen(*cam, pot).x - Screen(*cam, rose).x;
     gap = std::clamp(gap, -kMaxStep, kMaxStep);
-    return {{.points = {input.pointerPosition() + glm::vec2(gap, 0.0f)}, .stepFrames = 1, .keepDown = true}};
+    // A held finger moves on a stroke's second frame.
+    return {{.points = {input.pointerPosition() + glm::vec2(gap, 0.0f)}, .stepFrames = 2, .keepDown = true}};
 }

@@ -54,7 +54,7 @@ eng::MeshRenderer& Area(eng::SceneObject& view, const char* name, glm::vec3 at, 
 
 eng::SceneObject& AddRobot(eng::SceneObject& view) {
     auto& robot = view.scene().CreateObject("Robot", &view.transform());
-    robot.transform().SetLocalPosition({0, RoboticCleanSys::kPieceY, 0.4f});
+    robot.transform().SetLocalPosition({0, RoboticCleanSys::kPieceY, 0.9f});
     AddSolid(robot, "Body", P::Cylinder(0.32f, 0.12f, 32), {0.35f, 0.37f, 0.4f, 1}, {0, 0.0f, 0});
     AddSolid(robot, "Lid", P::Cylinder(0.26f, 0.02f, 32), {0.2f, 0.22f, 0.25f, 1}, {0, 0.07f, 0});
     AddSolid(robot, "Bumper", P::Torus(0.32f, 0.03f, 32, 8), {0.2f, 0.5f, 0.95f, 1}, {0, -0.02f, 0});
@@ -68,13 +68,13 @@ void AddJoystick(eng::SceneObject& choreObj) {
     canvas.AddComponent<eng::Canvas>();
     canvas.AddComponent<eng::RectTransform>().StretchToParent();
     auto& joystick = canvas.AddComponent<MobileInputC2>();
-    eng::Image& back = hud::Picture("Background", canvas, {0.5f, 0.0f}, {0, 520}, {300, 300}, eng::Sprites::Circle());
+    eng::Image& back = hud::Picture("Background", canvas, {0.5f, 0.0f}, {0, 470}, {220, 220}, eng::Sprites::Circle());
     back.color = {1, 1, 1, 0.35f};
-    eng::Image& knob = hud::Picture("Knob", canvas, {0.5f, 0.0f}, {0, 520}, {130, 130}, eng::Sprites::Circle());
+    eng::Image& knob = hud::Picture("Knob", canvas, {0.5f, 0.0f}, {0, 470}, {100, 100}, eng::Sprites::Circle());
     knob.color = {0.2f, 0.5f, 0.95f, 0.9f};
-    eng::Image& tut = hud::Picture("Tut", canvas, {0.5f, 0.0f}, {0, 520}, {360, 360}, eng::Sprites::Circle());
+    eng::Image& tut = hud::Picture("Tut", canvas, {0.5f, 0.0f}, {0, 470}, {270, 270}, eng::Sprites::Circle());
     tut.color = {1.0f, 0.95f, 0.5f, 0.3f};
-    eng::Image& arrow = hud::Picture("TutArrow", canvas, {0.5f, 0.0f}, {0, 720}, {60, 60}, eng::Sprites::Circle());
+    eng::Image& arrow = hud::Picture("TutArrow", canvas, {0.5f, 0.0f}, {0, 620}, {50, 50}, eng::Sprites::Circle());
     arrow.color = {1.0f, 0.95f, 0.5f, 0.9f};
     joystick.Background = back.sceneObject().GetComponent<eng::RectTransform>();
     joystick.Knob = knob.sceneObject().GetComponent<eng::RectTransform>();

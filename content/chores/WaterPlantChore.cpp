@@ -82,10 +82,10 @@ void AddBush(eng::SceneObject& plant, eng::SceneObject& bloom) {
 
 using PlantLook = void (*)(eng::SceneObject& plant, eng::SceneObject& bloom);
 
-// The growth clip: the plant rises out of the soil, and flowers in the second half.
+// The growth clip: the sprout rises out of the soil, and flowers in the second half.
 std::shared_ptr<const eng::AnimationClip> GrowthClip() {
     eng::AnimationClip clip{WaterPlantSys::kGrowState, {}};
-    clip.tracks.push_back({.path = "Plant", .scale = {{0, {0.3f, 0.05f, 0.3f}}, {1, glm::vec3(1)}}});
+    clip.tracks.push_back({.path = "Plant", .scale = {{0, {0.4f, 0.15f, 0.4f}}, {1, glm::vec3(1)}}});
     clip.tracks.push_back({.path = "Plant/Bloom", .scale = {{0, glm::vec3(0)}, {0.5f, glm::vec3(0)}, {1, glm::vec3(1)}}});
     return std::make_shared<const eng::AnimationClip>(std::move(clip));
 }
@@ -148,7 +148,7 @@ eng::ParticleSystem& AddStream(eng::SceneObject& rose) {
     p.angle = 8.0f;
     p.radius = 0.004f * kShownScale;
     p.startSpeed = {0.25f * kShownScale, 0.4f * kShownScale};
-    p.startLifetime = {0.24f, 0.28f};
+    p.startLifetime = {0.2f, 0.23f};  // they end about where they meet the soil
     p.startSize = {0.004f * kShownScale, 0.007f * kShownScale};
     p.startColor = {{0.55f, 0.8f, 1.0f, 0.85f}, {0.8f, 0.93f, 1.0f, 0.9f}};
     p.gravityModifier = 0.25f * kShownScale;
@@ -213,7 +213,7 @@ void BuildWaterPlantChore(eng::SceneObject& root) {
     AddCan(chore, view);
     // The zone follows the can; what the water meets there may hide a key.
     auto& zone = Trigger(view, "perfect", {WaterPlantSys::kJugStart.x + WaterPlantSys::kPerfectAhead, 0.05f, kLineZ},
-                         {0.03f, 0.1f, 0.1f});
+                         {0.012f, 0.1f, 0.1f});
     chore.tr_Perfect = &zone;
     auto& reach = scene.CreateObject("WaterReach", &zone.transform());
     reach.transform().SetLocalPosition({0, -0.02f, 0});
