@@ -99,7 +99,7 @@ TEST(RobotVacuum, TheRobotEntersAnAlcoveOnlyCloseToItAndNeverLeavesItsArea) {
     v.chore.trashObjs.clear();
     v.input().InjectPointerDown(v.down);
     v.w.t.Frame();
-    v.input().InjectPointerMove(v.down + glm::vec2(-1000, 300));
+    v.input().InjectPointerMove(v.down + glm::vec2(-1000, 150));
     v.w.t.Seconds(4.0f);
     const eng::Bounds box = v.chore.limit->worldBounds();
     EXPECT_EQ(v.chore.limit.Get(), v.chore.spawnArea.Get());
