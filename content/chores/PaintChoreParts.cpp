@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
@@ -45,6 +46,15 @@ eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::Mes
     obj.transform().SetLocalPosition(localPosition);
     obj.transform().SetLocalEulerAngles(localEulers);
     return obj.AddComponent<eng::MeshRenderer>(std::move(mesh), eng::Material::Make(color));
+}
+
+eng::SceneObject& AddTrigger(eng::SceneObject& parent, const char* name, glm::vec3 localPosition, glm::vec3 size) {
+    auto& obj = parent.scene().CreateObject(name, &parent.transform());
+    obj.transform().SetLocalPosition(localPosition);
+    auto& box = obj.AddComponent<eng::BoxCollider>();
+    box.SetSize(size);
+    box.SetTrigger(true);
+    return obj;
 }
 
 }  // namespace content

@@ -24,6 +24,10 @@ eng::SceneObject& AddCamSpot(eng::SceneObject& parent, glm::vec3 localPosition, 
 // An empty object at `localPosition`: where the chore's hand hint rubs (HandHint::spot).
 eng::SceneObject& AddHandSpot(eng::SceneObject& parent, glm::vec3 localPosition);
 
+// An empty object at `localPosition` with a trigger box of `size`: what passes through it is
+// heard by name.
+eng::SceneObject& AddTrigger(eng::SceneObject& parent, const char* name, glm::vec3 localPosition, glm::vec3 size);
+
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
                             glm::vec3 localPosition, glm::vec3 localEulers = glm::vec3(0.0f));
 

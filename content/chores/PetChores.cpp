@@ -37,15 +37,6 @@ eng::MeshPtr Arrow() {
     return P::Lathe(profile, 16);
 }
 
-eng::SceneObject& Trigger(eng::SceneObject& parent, const char* name, glm::vec3 at, glm::vec3 size) {
-    auto& obj = parent.scene().CreateObject(name, &parent.transform());
-    obj.transform().SetLocalPosition(at);
-    auto& box = obj.AddComponent<eng::BoxCollider>();
-    box.SetSize(size);
-    box.SetTrigger(true);
-    return obj;
-}
-
 eng::SceneObject& Chore(eng::SceneObject& root) {
     auto& choreObj = root.scene().CreateObject("Chore", &root.transform());
     choreObj.SetActive(false);  // nothing runs before StartGame
@@ -86,8 +77,8 @@ eng::SceneObject& AddGardenTile(eng::SceneObject& game) {
     AddSolid(tile, "Grass", P::Plane({14, kLength}), {0.4f, 0.72f, 0.32f, 1}, {0, kGround, 0});
     AddSolid(tile, "Gravel", P::Plane({kPathWidth, kLength}), {0.8f, 0.7f, 0.52f, 1},
              {WalkTheDogManager::kPathMiddle, kGround + 0.01f, 0});
-    Trigger(tile, "Path", {WalkTheDogManager::kPathMiddle, kGround + 0.5f, 0}, {kPathWidth, 1.0f, kLength});
-    Trigger(tile, "Next", {0, kGround + 0.5f, 0}, {14, 1.0f, 0.4f});
+    AddTrigger(tile, "Path", {WalkTheDogManager::kPathMiddle, kGround + 0.5f, 0}, {kPathWidth, 1.0f, kLength});
+    AddTrigger(tile, "Next", {0, kGround + 0.5f, 0}, {14, 1.0f, 0.4f});
     for (float x : {-4.0f, 4.5f})
         AddSolid(tile, "Hedge", P::Box({0.8f, 0.9f, kLength}), {0.2f, 0.48f, 0.22f, 1}, {x, kGround + 0.45f, 0});
     const glm::vec4 petals[] = {{0.95f, 0.3f, 0.4f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.7f, 0.4f, 0.95f, 1}};
@@ -123,7 +114,7 @@ void BuildDogFoodChore(eng::SceneObject& root) {
     bowl.AddComponent<eng::Rigidbody>().isKinematic = true;
     AddKibbleHeap(bowl);  // first child
     AddBowl(bowl, {.radius = kBowlRadius, .height = kBowlHeight, .color = {0.9f, 0.25f, 0.25f, 1}});
-    auto& inside = Trigger(bowl, "Inside", {0, 0.5f * kBowlHeight, 0}, {1.6f * kBowlRadius, kBowlHeight, 1.6f * kBowlRadius});
+    auto& inside = AddTrigger(bowl, "Inside", {0, 0.5f * kBowlHeight, 0}, {1.6f * kBowlRadius, kBowlHeight, 1.6f * kBowlRadius});
     auto& petBowl = inside.AddComponent<PetBowl>();
     petBowl.foodManager = &chore;
     petBowl.bowl = &bowl;

@@ -33,15 +33,6 @@ constexpr glm::vec4 kSoil{0.3f, 0.2f, 0.12f, 1};
 constexpr glm::vec4 kLeaf{0.25f, 0.62f, 0.25f, 1};
 constexpr glm::vec4 kStem{0.3f, 0.55f, 0.2f, 1};
 
-eng::SceneObject& Trigger(eng::SceneObject& parent, const char* name, glm::vec3 at, glm::vec3 size) {
-    auto& obj = parent.scene().CreateObject(name, &parent.transform());
-    obj.transform().SetLocalPosition(at);
-    auto& box = obj.AddComponent<eng::BoxCollider>();
-    box.SetSize(size);
-    box.SetTrigger(true);
-    return obj;
-}
-
 // A terracotta pot with its rim and soil, standing on its origin.
 eng::SceneObject& AddPot(eng::SceneObject& parent) {
     const glm::vec2 profile[] = {{0.0f, 0.0f}, {0.75f * kPotRadius, 0.0f}, {kPotRadius, kPotHeight}, {0.0f, kPotHeight}};
@@ -208,11 +199,11 @@ void BuildWaterPlantChore(eng::SceneObject& root) {
     AddPottedPlant(view, "GrownTulip", {-0.16f, kShelfTop, kLineZ - 0.06f}, AddTulip, 0.07f)
         .sceneObject()
         .AddComponent<SetPlantAnimProgress>();
-    for (float x : {kTurnLeft, kTurnRight}) Trigger(shelf, "Direction", {x, 0.03f, kLineZ}, {0.02f, 0.06f, 0.1f});
+    for (float x : {kTurnLeft, kTurnRight}) AddTrigger(shelf, "Direction", {x, 0.03f, kLineZ}, {0.02f, 0.06f, 0.1f});
 
     AddCan(chore, view);
     // The zone follows the can; what the water meets there may hide a key.
-    auto& zone = Trigger(view, "perfect", {WaterPlantSys::kJugStart.x + WaterPlantSys::kPerfectAhead, 0.05f, kLineZ},
+    auto& zone = AddTrigger(view, "perfect", {WaterPlantSys::kJugStart.x + WaterPlantSys::kPerfectAhead, 0.05f, kLineZ},
                          {0.012f, 0.1f, 0.1f});
     chore.tr_Perfect = &zone;
     auto& reach = scene.CreateObject("WaterReach", &zone.transform());
