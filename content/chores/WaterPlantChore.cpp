@@ -131,8 +131,8 @@ eng::SceneObject& AddCanModel(eng::SceneObject& jug, const char* name, glm::vec4
 }
 
 // The stream of drops falling from the rose, in the house's units (drops are not scaled).
-eng::ParticleSystem& AddStream(eng::SceneObject& rose) {
-    auto& obj = rose.scene().CreateObject("Water", &rose.transform());
+eng::ParticleSystem& AddStream(eng::SceneObject& jug) {
+    auto& obj = jug.scene().CreateObject("Water", &jug.transform());
     auto& p = obj.AddComponent<eng::ParticleSystem>();
     p.playOnAwake = false;
     p.rateOverTime = 90.0f;
@@ -160,8 +160,9 @@ void AddCan(WaterPlantSys& chore, eng::SceneObject& view) {
         const glm::vec3 shift = jug.transform().InverseTransformPoint(wanted) - jug.transform().InverseTransformPoint(rose.position());
         model->transform().SetLocalPosition(model->transform().localPosition() + shift);
     }
-    eng::Transform& rose = *plain.transform().Find("Rose");
-    eng::ParticleSystem& stream = AddStream(rose.sceneObject());
+    // On the can itself, not on one of its models, so it pours whichever can is shown.
+    eng::ParticleSystem& stream = AddStream(jug);
+    stream.transform().SetPosition(wanted);
     stream.transform().SetRotation(view.transform().rotation() * glm::quat(glm::radians(glm::vec3(90, 0, 0))));
     jug.transform().SetLocalEulerAngles(WaterPlantSys::kJugResting);
     golden.SetActive(false);

@@ -136,4 +136,20 @@ TEST(WaterPlants, AStoredStageAbove4StartsAgainAt0) {
     }
 }
 
+// Won and chosen, the golden can shows instead of the plain one, and it pours as well.
+TEST(WaterPlants, TheUpgradedCanShowsWhenWonAndChosenAndPours) {
+    for (const bool upgraded : {false, true}) {
+        Watering g;
+        SavedKeys::IsMyItemUpgraded("WaterPlantSys").Set(upgraded);
+        g.chore.IsNewToolSelected = true;
+        g.chore.SetUpgradedItem();
+        EXPECT_EQ(g.chore.myUpgradedItem->activeSelf(), upgraded);
+        EXPECT_EQ(g.chore.myDefaultItem->activeSelf(), !upgraded);
+        g.input().InjectPointerDown({540, 600});
+        g.w.t.Frame(3);
+        EXPECT_TRUE(g.chore.waterPS->sceneObject().activeInHierarchy()) << upgraded;
+        EXPECT_GT(g.chore.waterPS->particleCount(), 0) << upgraded;
+    }
+}
+
 }  // namespace

@@ -66,6 +66,11 @@ void RoboticCleanSys::EndGame() {
     sceneObject().SetActive(false);
 }
 
+void RoboticCleanSys::CleanAll() {
+    for (const auto& piece : trashObjs)
+        if (piece) piece->SetActive(false);
+}
+
 void RoboticCleanSys::SpawnTrash() {
     if (spawnArea) SpawnIn(*spawnArea, kMainPieces);
     if (s1) SpawnIn(*s1, kSidePieces);

@@ -57,6 +57,7 @@ public:
     void StartGame() override;
     void SetProgress(float p) override { ForwardProgress(p); }
     void EndGame() override;
+    void CleanAll() override;  // the floor clean at once: what is left is gone
     void Update() override;
 
     void SpawnTrash();
