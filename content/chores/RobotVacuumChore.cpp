@@ -104,8 +104,13 @@ void BuildRobotVacuumChore(eng::SceneObject& root) {
     AddSolid(view, "Wall", P::Box({1.6f, 0.5f, 0.9f}), kWall, {0, 0.25f, 2.65f});
     for (float x : {-3.1f, 3.1f}) AddSolid(view, "SideWall", P::Box({0.1f, 0.5f, 3.2f}), kWall, {x, 0.25f, 1.5f});
     // A teddy in the corner a robot bumps into anyway.
-    auto& teddy = AddSolid(view, "Teddy", P::Sphere(0.22f, 16, 12), {0.6f, 0.4f, 0.25f, 1}, {2.7f, 0.22f, 0.3f});
-    keys::HideKey(teddy.sceneObject(), 0.2f, {0, 0, -0.25f});
+    constexpr glm::vec4 kFur{0.6f, 0.4f, 0.25f, 1};
+    auto& teddy = AddSolid(view, "Teddy", P::Sphere(0.2f, 16, 12), kFur, {2.7f, 0.2f, 0.3f});
+    eng::SceneObject& bear = teddy.sceneObject();
+    AddSolid(bear, "Head", P::Sphere(0.13f, 14, 10), kFur, {0, 0.25f, -0.05f});
+    for (float side : {-1.0f, 1.0f}) AddSolid(bear, "Ear", P::Sphere(0.05f, 10, 8), kFur, {0.1f * side, 0.36f, -0.05f});
+    AddSolid(bear, "Snout", P::Sphere(0.05f, 10, 8), {0.85f, 0.7f, 0.5f, 1}, {0, 0.23f, -0.17f});
+    keys::HideKey(bear, 0.2f, {0, 0, -0.25f});
 
     auto& litter = scene.CreateObject("Litter", &view.transform());
     chore.levelP = &litter;
