@@ -69,6 +69,8 @@ TEST(RobotVacuum, DrivingToEachPieceSucksAllEightyInAndTheLastCountsAfterTheFing
     v.input().InjectPointerUp(v.input().pointerPosition());
     v.w.t.Seconds(0.5f);
     EXPECT_EQ(v.chore.cleaned, RoboticCleanSys::kTotalPieces);
+    EXPECT_EQ(v.w.ticks().size(), static_cast<size_t>(RoboticCleanSys::kTotalPieces)) << "a tick a piece";
+    EXPECT_EQ(v.w.loop().clip().get(), v.w.LoopClip(RoboticCleanSys::kLoopClip));
     EXPECT_EQ(v.w.reported, 1.0f);
     EXPECT_FALSE(v.chore.InputActive);
 }

@@ -45,7 +45,7 @@ TEST(WaterPlants, SteeringTheCanOverTheSlidingPlantGrowsItFully) {
     for (const auto& obj : g.chore.PlantsObjs) shown += obj->activeSelf();
     EXPECT_EQ(shown, 1) << "only the chosen plant shows";
     g.input().InjectPointerDown({540, 600});
-    g.w.t.Frame();
+    g.w.t.Frame(3);
     EXPECT_TRUE(g.chore.IsWatering);
     EXPECT_TRUE(g.chore.waterPS->isPlaying());
     float last = 0.0f;
@@ -55,6 +55,12 @@ TEST(WaterPlants, SteeringTheCanOverTheSlidingPlantGrowsItFully) {
         last = std::max(last, g.w.reported);
     }
     ASSERT_TRUE(g.chore.IsGameOver);
+    const size_t ticks = g.w.ticks().size();
+    EXPECT_EQ(ticks, static_cast<size_t>(g.chore.cnt / WaterPlantSys::kHapticEvery)) << "a tick every 30 growth steps";
+    EXPECT_GE(g.chore.cnt, 1000);
+    EXPECT_EQ(g.w.loop().clip().get(), g.w.LoopClip(WaterPlantSys::kLoopClip));
+    g.w.t.Seconds(0.5f);
+    EXPECT_LT(g.w.loop().volume(), 0.05f) << "grown, the pouring sound fades though the finger is down";
     EXPECT_GE(g.w.reported, 1.0f);
     EXPECT_FALSE(g.chore.IsWatering);
     EXPECT_FALSE(g.chore.waterPS->isPlaying());

@@ -56,6 +56,11 @@ void RoboticCleanSys::StartGame() {
     if (hand.spot) ShowHandHint(scene(), hand, PlayedTask, eng::Camera::main());
 }
 
+void RoboticCleanSys::SetEndCam() {
+    drag = false;
+    SoundManager::Instance()->playSound(kLoopClip, false, kLoopVolume);
+}
+
 void RoboticCleanSys::EndGame() {
     cleaned = 0;
     SetProgress(0.0f);

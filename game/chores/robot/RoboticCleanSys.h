@@ -56,6 +56,7 @@ public:
     void Initialize() override {}
     void StartGame() override;
     void SetProgress(float p) override { ForwardProgress(p); }
+    void SetEndCam() override;  // the motor stops, finger down or not
     void EndGame() override;
     void CleanAll() override;  // the floor clean at once: what is left is gone
     void Update() override;

@@ -140,6 +140,8 @@ void WaterPlantSys::FixedUpdate() {
         StopWater();
         IsWatering = false;
         IsGameOver = true;
+        // Grown: the can pours no more, so its sound stops too, finger down or not.
+        SoundManager::Instance()->playSound(kLoopClip, false, kLoopVolume);
         return;
     }
     plantProgress += addvalue;
