@@ -10,6 +10,8 @@
 #include "content/chores/RobotVacuumChore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
+#include "game/keys/InteractableObject.h"
+#include "game/keys/KeysManager.h"
 #include "game/chores/robot/MobileInputC2.h"
 #include "game/chores/robot/RoboticCleanSys.h"
 
@@ -160,6 +162,21 @@ TEST(RobotVacuum, TheJoystickFollowsTheFingerAndItsHintShowsUntilTheFirstDrag) {
     EXPECT_FALSE(stick.TutArrow->activeSelf());
     v.w.t.Seconds(1.5f);
     EXPECT_TRUE(stick.TutArrow->activeSelf());
+}
+
+// The teddy in the corner hides a key: the robot bumping into it makes the roll.
+TEST(RobotVacuum, DrivingIntoTheTeddyMakesTheKeyRoll) {
+    Vacuum v;
+    InteractableObject::IsKeyFoundForThisLevel = false;
+    KeysManager::Instance()->ForcedRoll = 0;
+    auto* teddy = v.chore.view->GetComponentInChildren<InteractableObject>(true);
+    ASSERT_NE(teddy, nullptr);
+    v.input().InjectPointerDown(v.down);
+    v.w.t.Frame();
+    for (int frame = 0; frame < 60 * 10 && !teddy->IsAlreadyInteracted; ++frame) v.DriveTowards(teddy->transform().position());
+    EXPECT_TRUE(teddy->IsAlreadyInteracted);
+    EXPECT_TRUE(InteractableObject::IsKeyFoundForThisLevel);
+    EXPECT_TRUE(teddy->MyKey->activeSelf());
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/chores/water/PlantMovement.h"
 #include "game/chores/water/WaterPlantSys.h"
 #include "game/fail/FailManager.h"
+#include "game/keys/InteractableObject.h"
+#include "game/keys/KeysManager.h"
 
 namespace {
 
@@ -156,6 +158,24 @@ TEST(WaterPlants, TheUpgradedCanShowsWhenWonAndChosenAndPours) {
         EXPECT_TRUE(g.chore.waterPS->sceneObject().activeInHierarchy()) << upgraded;
         EXPECT_GT(g.chore.waterPS->particleCount(), 0) << upgraded;
     }
+}
+
+// The pot hides a key: the plant sliding through the zone with the can dry makes no roll,
+// watering it does.
+TEST(WaterPlants, WateringThePotMakesTheKeyRollAndAPassUnderTheDryCanDoesNot) {
+    Watering g;
+    InteractableObject::IsKeyFoundForThisLevel = false;
+    KeysManager::Instance()->ForcedRoll = 0;
+    auto* pot = g.chore.plant->GetComponent<InteractableObject>();
+    ASSERT_NE(pot, nullptr);
+    g.w.t.Seconds(8.0f);  // to and fro under the can, more than once
+    EXPECT_FALSE(pot->IsAlreadyInteracted);
+    g.input().InjectPointerDown({540, 600});
+    g.w.t.Frame();
+    for (int frame = 0; frame < 60 * 10 && !pot->IsAlreadyInteracted; ++frame) g.Steer();
+    EXPECT_TRUE(pot->IsAlreadyInteracted);
+    EXPECT_TRUE(InteractableObject::IsKeyFoundForThisLevel);
+    EXPECT_TRUE(pot->MyKey->activeSelf());
 }
 
 }  // namespace
