@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "game/cameras/CamSpot.h"
 #include "game/cameras/camEffect.h"
 #include "game/chores/ChoreHost.h"
@@ -27,12 +26,6 @@ float CameraStep(float x) {
 
 }  // namespace
 
-eng::Transform* RoboticCleanSys::Camera() const {
-    if (camTrans) return &camTrans->transform();
-    eng::Camera* cam = eng::Camera::main();
-    return cam ? &cam->transform() : nullptr;
-}
-
 void RoboticCleanSys::StartGame() {
     sceneObject().SetActive(true);
     if (view) view->SetActive(true);
@@ -49,9 +42,11 @@ void RoboticCleanSys::StartGame() {
     InputActive = true;
     if (camSpot) AimRecordAt(MyCamAndLightProperties, camSpot->transform(), camFOV);
     LoadAndSetCam();  // the copy's place in the house is known only now
-    if (eng::Transform* cam = Camera()) {
+    if (!myCam) myCam = eng::Camera::main();
+    if (!camTrans && myCam) camTrans = &myCam->sceneObject();
+    if (camTrans) {
         const eng::Transform* space = view ? &view->transform() : &transform();
-        targetCamPos = {space->InverseTransformPoint(cam->position()).x, kCamHeight, 0.0f};
+        targetCamPos = {space->InverseTransformPoint(camTrans->transform().position()).x, kCamHeight, 0.0f};
     }
     if (hand.spot) ShowHandHint(scene(), hand, PlayedTask, eng::Camera::main());
 }
@@ -168,9 +163,10 @@ void RoboticCleanSys::Update() {
         to.x += dx * dt * kDriveSpeed;
         const eng::Transform* space = view ? &view->transform() : &transform();
         targetCamPos.x = CameraStep(space->InverseTransformPoint(to).x);
-        if (eng::Transform* cam = Camera()) {
+        if (camTrans) {
+            eng::Transform& cam = camTrans->transform();
             const float glide = 1.0f - std::exp(-kCamGlide * dt);
-            cam->SetPosition(glm::mix(cam->position(), space->TransformPoint(targetCamPos), glide));
+            cam.SetPosition(glm::mix(cam.position(), space->TransformPoint(targetCamPos), glide));
         }
         to.z += dy * dt * kDriveSpeed;
         if (limit) {

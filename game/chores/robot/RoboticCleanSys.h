@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/chores/ChoreAbstractClass.h"
 #include "game/tutorial/HandHint.h"
@@ -36,7 +37,8 @@ public:
 
     std::vector<TrashTemplate> TrashTemplates;
     eng::Ref<eng::SceneObject> Cleaner;
-    eng::Ref<eng::SceneObject> camTrans;  // unset: the main camera's
+    eng::Ref<eng::SceneObject> camTrans;  // the camera's object; unset: taken from the main camera
+
     eng::Ref<eng::SceneObject> levelP;
     eng::Ref<eng::MeshRenderer> spawnArea, s1, s2;
     eng::Ref<eng::MeshRenderer> limit;
@@ -44,7 +46,7 @@ public:
     int cleaned = 0;
     std::vector<eng::Ref<eng::SceneObject>> trashObjs;
     glm::vec3 targetCamPos{0.0f};  // in the set's space
-    eng::Ref<eng::SceneObject> myCam;
+    eng::Ref<eng::Camera> myCam;  // unset: the main camera
     bool cleanUp = false;
     bool drag = false;
     glm::vec3 prevPos{0.0f};
@@ -68,5 +70,4 @@ public:
 private:
     void SpawnIn(const eng::MeshRenderer& area, int count);
     void Taken();
-    eng::Transform* Camera() const;
 };
