@@ -11,6 +11,7 @@
 #include "content/chores/WaterPlantChore.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/SavedKeys.h"
+#include "game/chores/ChoreParentAbstract.h"
 #include "game/chores/water/PlantMovement.h"
 #include "game/chores/water/WaterPlantSys.h"
 #include "game/fail/FailManager.h"
@@ -176,6 +177,24 @@ TEST(WaterPlants, WateringThePotMakesTheKeyRollAndAPassUnderTheDryCanDoesNot) {
     EXPECT_TRUE(pot->IsAlreadyInteracted);
     EXPECT_TRUE(InteractableObject::IsKeyFoundForThisLevel);
     EXPECT_TRUE(pot->MyKey->activeSelf());
+}
+
+// A retry waters the plant that was lost; a first play stores the one it picked for that.
+TEST(WaterPlants, ARetryShowsTheSamePlant) {
+    for (const int lost : {0, 1, 2}) {
+        PaintChoreTestWorld w;
+        FailManager::Instance()->LevelNumberToReset = lost;
+        ChoreParentAbstract::IsFromReset = true;
+        auto& chore = w.Place<WaterPlantSys>(content::BuildWaterPlantChore, {0, 0, 0});
+        chore.StartGame();
+        ChoreParentAbstract::IsFromReset = false;
+        EXPECT_EQ(chore.plant.Get(), chore.Plants[static_cast<size_t>(lost)].Get()) << lost;
+        EXPECT_TRUE(chore.PlantsObjs[static_cast<size_t>(lost)]->activeSelf()) << lost;
+    }
+    PaintChoreTestWorld w;
+    auto& chore = w.Place<WaterPlantSys>(content::BuildWaterPlantChore, {0, 0, 0});
+    chore.StartGame();
+    EXPECT_EQ(chore.plant.Get(), chore.Plants[static_cast<size_t>(FailManager::Instance()->LevelNumberToReset)].Get());
 }
 
 }  // namespace
