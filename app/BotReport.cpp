@@ -7,6 +7,8 @@
 
 #include "app/AutoplayBot.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SimulatedAds.h"
 #include "game/SavedKeys.h"
 
 std::string BotReportJson(const AutoplayBot& bot) {
@@ -29,6 +31,9 @@ std::string BotReportJson(const AutoplayBot& bot) {
             const bool selected = eng::World::Current().prefs().GetInt(SavedKeys::IsSelected.Prefix() + item) != 0;
             decorations.push_back({{"item", item}, {"selected", selected}});
         }
+    // Interstitials that really played, as the advertising SDK counts them.
+    const auto* sdk = dynamic_cast<const eng::SimulatedAds*>(eng::Platform::Of(eng::World::Current()).ads.get());
+    const int interstitials = sdk ? sdk->shown(eng::AdFormat::Interstitial) : 0;
     const nlohmann::ordered_json report = {{"exit", bot.finished() ? "done" : "stuck"},
                                            {"sets", bot.setsDone()},
                                            {"coins", SavedKeys::Money.Get()},
@@ -36,6 +41,7 @@ std::string BotReportJson(const AutoplayBot& bot) {
                                            {"level", SavedKeys::CurrLevel.Get()},
                                            {"xp_level", SavedKeys::CurrentXPLevel.Get()},
                                            {"missions_claimed", bot.missionsClaimed()},
+                                           {"interstitials_shown", interstitials},
                                            {"decorations", std::move(decorations)},
                                            {"chores", std::move(chores)}};
     return report.dump() + "\n";

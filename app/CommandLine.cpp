@@ -48,7 +48,8 @@ std::string UsageText() {
            "  --language L       play in language L and keep it: " + LanguageChoices() + "\n"
            "  --ad-fill F        share of advert requests that get an advert, 0 to 1 (default 1)\n"
            "  --ad-seconds S     length of a simulated advert (default 5)\n"
-           "  --ad-fail MODE     none, or show-error: every advert fails to show\n"
+           "  --ad-fail MODE     none; show-error: every advert fails to show;\n"
+           "                     no-reward: every advert is closed early, before its reward\n"
            "  --export-assets DIR  write every picture drawn in code (PNG) and every sound (WAV) to DIR\n"
            "  --eager-assets     draw every picture and make every sound before the game starts\n"
            "                     (they are otherwise made when first needed; for comparing start-up)\n"
@@ -136,9 +137,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (std::string problem = ReadSeconds(arg, v, kMaxAdvertSeconds, s); !problem.empty()) return fail(problem);
             o.ads.advertSeconds = static_cast<float>(s);
         } else if (arg == "--ad-fail") {
-            if (!value(v)) return fail("--ad-fail needs none or show-error");
+            if (!value(v)) return fail("--ad-fail needs none, show-error or no-reward");
             const auto mode = eng::AdFailureFromName(v);
-            if (!mode) return fail("--ad-fail: '" + std::string(v) + "' is not none or show-error");
+            if (!mode) return fail("--ad-fail: '" + std::string(v) + "' is not none, show-error or no-reward");
             o.ads.failure = *mode;
         } else if (arg == "--export-assets") {
             if (!value(v) || v.empty()) return fail("--export-assets needs a folder");

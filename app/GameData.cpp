@@ -5,6 +5,7 @@
 #include "content/privacy/PrivacyNoticePanel.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/platform/Platform.h"
+#include "game/analytics/StartAnalytics.h"
 #include "game/localisation/LanguageFiles.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/publisher/PublisherCore.h"
@@ -40,6 +41,7 @@ std::string LoadGameData(eng::World& world, const std::filesystem::path& assets,
         });
     RegisterPrivacyNoticePanel(world.resources);
     StartPublisherCore(world);
+    StartAnalytics(world);
 
     // The texts live for the whole run too. A table line that cannot be read, or a table that
     // is missing, is said in the log and the game plays on with English standing in for it.

@@ -223,7 +223,11 @@ int main(int argc, char** argv) {
     StartRecordingOrReplay(world, options, recording);
     eng::InstallDesktopPlatform(world, {dataDir, assets, options.ads, std::nullopt});
     eng::SdlWindow* window = InstallEngineSystems(world, {!options.headless, {}});
-    eng::CreateAdOverlay(world);
+    eng::CreateAdOverlay(world, [] {
+        const LocalizationManager& texts = *LocalizationManager::Instance();
+        return eng::AdOverlayTexts{texts.GetText("ad_title"),    texts.GetText("ad_body"),  texts.GetText("ad_reward_in"),
+                                   texts.GetText("ad_closes_in"), texts.GetText("close"),    texts.GetText("ad_banner")};
+    });
     // Pictures and sounds are made when first needed; once the home screen is up, a worker
     // makes the rest ahead of need.
     std::optional<content::MakeAhead> makeAhead;

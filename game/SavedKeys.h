@@ -113,7 +113,9 @@ struct SavedKeys {
     // Adverts and analytics.
     static inline const Int InterstitialsWatched{"InterstitialsWatched", 0};
     static inline const Int RewardedWatched{"RewardedWatched", 0};
-    static inline const Text InstallDate{"InstallDate", ""};  // short date; its owner sets it on the first read
+    // Personalised adverts agreed to; until the player says so, adverts are not personalised.
+    static inline const Bool AdsConsent{"AdsConsent", false};
+    static inline const WideIntKey InstallDate{"InstallDate"};  // Unix seconds of the first start; AdjustIntegration sets it
     static inline const Bool IsD1Sent{"IsD1Sent", false};
     static inline const Bool IsD3Sent{"IsD3Sent", false};
     static inline const Bool IsD7Sent{"IsD7Sent", false};

@@ -10,10 +10,18 @@ namespace eng {
 std::optional<AdFailure> AdFailureFromName(std::string_view name) {
     if (name == "none") return AdFailure::None;
     if (name == "show-error") return AdFailure::ShowError;
+    if (name == "no-reward") return AdFailure::NoReward;
     return std::nullopt;
 }
 
-std::string_view AdFailureName(AdFailure failure) { return failure == AdFailure::ShowError ? "show-error" : "none"; }
+std::string_view AdFailureName(AdFailure failure) {
+    switch (failure) {
+        case AdFailure::ShowError: return "show-error";
+        case AdFailure::NoReward: return "no-reward";
+        case AdFailure::None: break;
+    }
+    return "none";
+}
 
 SimulatedAds::SimulatedAds(SimulatedAdsOptions options) : options_(options) {
     options_.fillRate = std::clamp(options_.fillRate, 0.0, 1.0);
@@ -51,6 +59,7 @@ void SimulatedAds::Show(AdFormat format, std::string_view placement, RewardedAdC
         pendingCloses_.push_back(std::move(callbacks.onClosed));
         return;
     }
+    LogInfo("advert for \"" + std::string(placement) + "\" shown");
     slot.loaded = false;
     phase_ = Phase::Starting;
     playing_ = std::move(callbacks);
@@ -98,10 +107,12 @@ void SimulatedAds::Update(float realSeconds) {
         case Phase::Starting:
             // The countdown runs from the frame the advert appears, not from the Show call.
             phase_ = Phase::Playing;
+            ++(overlay_.format == AdFormat::Rewarded ? shownRewarded_ : shownInterstitial_);
             if (playing_.onStarted) playing_.onStarted();
             break;
         case Phase::Playing:
-            if (closeRequested_) {
+            // A player who will not wait closes the advert on its first frame.
+            if (closeRequested_ || options_.failure == AdFailure::NoReward) {
                 Finish(false);
                 break;
             }

@@ -15,9 +15,10 @@ namespace eng {
 enum class AdFailure {
     None,       // a loaded advert plays
     ShowError,  // a loaded advert fails as it starts: closed at once, not started, no reward
+    NoReward,   // an advert plays but is closed early, as a player tapping Close would: no reward
 };
 
-// "none" / "show-error", as the command line spells them.
+// "none" / "show-error" / "no-reward", as the command line spells them.
 std::optional<AdFailure> AdFailureFromName(std::string_view name);
 std::string_view AdFailureName(AdFailure failure);
 
@@ -60,6 +61,8 @@ public:
     const std::vector<Request>& requests() const { return requests_; }
     std::optional<bool> consent() const { return consent_; }
     int privacyOptionsShown() const { return privacyOptionsShown_; }
+    // Adverts of `format` that really started playing.
+    int shown(AdFormat format) const { return format == AdFormat::Rewarded ? shownRewarded_ : shownInterstitial_; }
 
 private:
     // One advert of a format: loading, loaded, or (while it plays) neither.
@@ -93,6 +96,8 @@ private:
     std::vector<Request> requests_;
     std::optional<bool> consent_;
     int privacyOptionsShown_ = 0;
+    int shownRewarded_ = 0;
+    int shownInterstitial_ = 0;
 };
 
 }  // namespace eng

@@ -7,6 +7,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/SavedKeys.h"
+#include "game/analytics/ADJUST_EVENT_TOKENS.h"
+#include "game/analytics/AdjustIntegration.h"
+#include "game/analytics/FacebookAnalyticsIntegration.h"
 #include "game/chores/ChoreManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/popups/PopupManager.h"
@@ -17,7 +20,15 @@ void Ad_Manager::Init() {
     ad_freq = adFreq;
     secs = 0;
     secondFraction_ = 0.0f;
-    eng::Platform::Get().ads->Initialize();
+    // The player's privacy choice reaches the SDK before it loads or shows anything.
+    eng::Ads& sdk = *eng::Platform::Get().ads;
+    sdk.SetConsent(SavedKeys::AdsConsent.Get());
+    sdk.Initialize();
+}
+
+void Ad_Manager::SetConsent(bool personalised) {
+    SavedKeys::AdsConsent.Set(personalised);
+    eng::Platform::Get().ads->SetConsent(personalised);
 }
 
 void Ad_Manager::Update() {
@@ -35,8 +46,9 @@ void Ad_Manager::ShowReward(std::function<void()> Callback, const std::string& A
     // Counted when asked for, not when watched.
     const int rewarded = SaturatingAdd(SavedKeys::RewardedWatched.Get(), 1);
     SavedKeys::RewardedWatched.Set(rewarded);
-    if (rewarded == 10) eng::Platform::Get().analytics->LogEvent("fb_mobile_rate");
-    if (rewarded == 50) eng::Platform::Get().analytics->LogEvent("fb_mobile_complete_registration");
+    FacebookAnalyticsIntegration& social = *FacebookAnalyticsIntegration::Instance();
+    if (rewarded == 10) social.LogEvent("fb_mobile_rate");
+    if (rewarded == 50) social.LogEvent("fb_mobile_complete_registration");
     IsInRewardedAd = true;
 
     const uint64_t request = ++request_;
@@ -65,13 +77,15 @@ void Ad_Manager::ShowReward(std::function<void()> Callback, const std::string& A
 
 void Ad_Manager::OnRewardGranted() {
     if (auto reward = std::exchange(rewardCallBack, nullptr)) reward();
-    eng::Platform::Get().analytics->LogEvent("Rewarded_Video_Watched", {{"placement", ADPLACEMENT}});
+    FacebookAnalyticsIntegration::Instance()->LogEvent("Rewarded_Video_Watched", "placement", ADPLACEMENT);
 }
 
 void Ad_Manager::OnRewardClosed(bool started) {
     rewardCallBack = nullptr;  // a reward after the close would be a late grant
+    lastRewardedStarted_ = started;
     if (started) {
         RestoreVolume();
+        secs = 0;  // a video just watched is the last advert the player sat through
     } else {
         LocalizationManager& texts = *LocalizationManager::Instance();
         PopupManager::Instance()->ShowPopup(texts.GetText("ad_not_available"), texts.GetText("check_connection"));
@@ -82,13 +96,15 @@ void Ad_Manager::OnRewardClosed(bool started) {
 
 void Ad_Manager::DislayInterstitial() {
     if (static_cast<float>(secs) <= ad_freq || static_cast<float>(ChoreManager::Instance()->levelNo) <= ad_start) return;
-    // Counted once pacing lets it through, even if the SDK then has nothing to show. The
-    // attribution marks at 5, 10, 20, 25, 50 and 100 go to a hook that sends nothing.
+    // Counted once pacing lets it through, even if the SDK then has nothing to show.
     const int watched = SaturatingAdd(SavedKeys::InterstitialsWatched.Get(), 1);
     SavedKeys::InterstitialsWatched.Set(watched);
+    if (const std::optional<std::string_view> token = ADJUST_EVENT_TOKENS::Named("watch_inter_" + std::to_string(watched)))
+        AdjustIntegration::Instance()->LogEvent(*token);
+    FacebookAnalyticsIntegration& social = *FacebookAnalyticsIntegration::Instance();
+    if (watched == 25) social.LogEvent("fb_mobile_add_to_cart");
+    social.LogEvent("Interstitial_Shown");
     eng::Platform& platform = eng::Platform::Get();
-    if (watched == 25) platform.analytics->LogEvent("fb_mobile_add_to_cart");
-    platform.analytics->LogEvent("Interstitial_Shown");
     const eng::Ref<Ad_Manager> self(this);
     auto started = std::make_shared<bool>(false);
     platform.ads->ShowInterstitial(kInterstitialPlacement, {.onStarted =

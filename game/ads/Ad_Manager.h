@@ -27,13 +27,17 @@ public:
     void Awake() override { Init(); }
     void Update() override;
 
-    // Restarts pacing from the scene values.
+    // Restarts pacing from the scene values, and starts the SDK with the player's privacy choice.
     void Init();
+    // The player's choice of personalised adverts, kept and passed to the SDK.
+    void SetConsent(bool personalised);
     void ShowReward(std::function<void()> Callback, const std::string& AdPlacement, std::function<void()> Close);
     void ShowReward(const std::string& AdPlacement) { ShowReward(nullptr, AdPlacement, nullptr); }
     void DislayInterstitial();
     void ShowBannerAds();
     void HideBannerAds();
+    // Whether the latest rewarded video that closed had really played (not "none to show").
+    bool LastRewardedStarted() const { return lastRewardedStarted_; }
 
 private:
     void OnRewardGranted();
@@ -43,5 +47,6 @@ private:
     std::function<void()> rewardCallBack;
     std::function<void()> closeCallBack;
     float secondFraction_ = 0.0f;
-    uint64_t request_ = 0;  // the pending rewarded request; a newer one replaces its actions
+    uint64_t request_ = 0;
+    bool lastRewardedStarted_ = false;  // the pending rewarded request; a newer one replaces its actions
 };

@@ -1,7 +1,6 @@
 #include "game/costumes/Costume.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Platform.h"
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
 #include "game/costumes/CostumeManager.h"
@@ -10,6 +9,7 @@
 #include "game/localisation/LocalizationManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/story/DialougeSys.h"
+#include "game/analytics/FacebookAnalyticsIntegration.h"
 
 bool Costume::IsUnlocked() const { return IsDefault || SavedKeys::IsCostumeUnlocked(CostumeName).Get(); }
 void Costume::IsUnlocked(bool owned) const { SavedKeys::IsCostumeUnlocked(CostumeName).Set(owned); }
@@ -100,7 +100,7 @@ void Costume::Unlock() {
     manager.SelectCostume(Index, IsBoyCostume);
     HapticTouchManager::HapticSuccess();
     if (eng::Animator* child = DialougeSys::Instance()->CharacterAnim.Get()) child->CrossFade("DECOR_ROOM", 0.1f);
-    eng::Platform::Get().analytics->LogEvent("UNLOCK_COSTUME_DONE", {{"boy", CostumeName}});
+    FacebookAnalyticsIntegration::Instance()->LogEvent("UNLOCK_COSTUME_DONE", "boy", CostumeName);
     manager.Celebrate(*this);
     manager.CheckForUnlocks();
     manager.CloseCostumeScreen();

@@ -585,3 +585,5 @@ void GameManager::playShines() {
 void GameManager::OnlyConfetti() { ShowConfetti(); }
 
 void GameManager::OpenRateUrl() { eng::Platform::Get().urls->OpenUrl(kRateUrl); }
+
+void GameManager::setNetworkConsentsAdverts(bool consent) { Ad_Manager::Instance()->SetConsent(consent); }

@@ -72,6 +72,8 @@ public:
     void Keys(int value) { wallet_->Keys(value); }
     CoinsAndKeys& wallet() const { return *wallet_; }
     void AddMoney(int add) { wallet_->AddMoney(add); }  // saturates; raises CoinsAdded
+    // The player's answer to personalised adverts, passed on to the advertising SDK.
+    void setNetworkConsentsAdverts(bool consent);
 
     void GamePlayEnter();
     void entergp();

@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/platform/Platform.h"
+#include "game/analytics/ADJUST_EVENT_TOKENS.h"
+#include "game/analytics/AdjustIntegration.h"
+#include "game/analytics/FacebookAnalyticsIntegration.h"
 
 std::optional<std::string> LevelAnalytics::MilestoneToken(int levelBefore) {
     static constexpr std::array<std::pair<int, int>, 10> kMilestones{
@@ -14,14 +16,17 @@ std::optional<std::string> LevelAnalytics::MilestoneToken(int levelBefore) {
 }
 
 void LevelAnalytics::LogLevelComplete(int level, int levelBefore, CHORES_TASK kind) {
-    eng::Analytics& analytics = *eng::Platform::Get().analytics;
-    const std::string levelText = "LEVEL_" + std::to_string(level);
-    analytics.LogEvent("fb_mobile_level_achieved", {{"LEVEL_COMPLETED", levelText}});
-    analytics.LogEvent("LEVEL_COMPLETE_NAME", {{"level", std::string(ChoreTaskName(kind))}});
-    if (std::optional<std::string> token = MilestoneToken(levelBefore)) Attribution(*token);
-    if (levelBefore == 74) analytics.LogEvent("fb_mobile_search");
+    FacebookAnalyticsIntegration& social = *FacebookAnalyticsIntegration::Instance();
+    AdjustIntegration& attribution = *AdjustIntegration::Instance();
+    const std::string_view name = ChoreTaskName(kind);
+    social.LogLevelCompleteEvent("LEVEL_" + std::to_string(level));
+    social.LogEvent("LEVEL_COMPLETE_NAME", "level", name);
+    attribution.LogEvent(ADJUST_EVENT_TOKENS::LEVEL_COMPLETE_NAME, "level", name);
+    if (const std::optional<std::string> milestone = MilestoneToken(levelBefore))
+        attribution.LogEvent(ADJUST_EVENT_TOKENS::Named(*milestone).value_or(""));
+    if (levelBefore == 74) social.LogEvent("fb_mobile_search");
 }
 
 void LevelAnalytics::LogLevelFailed(CHORES_TASK kind) {
-    eng::Platform::Get().analytics->LogEvent("Level_Failed", {{"level", std::string(ChoreTaskName(kind))}});
+    FacebookAnalyticsIntegration::Instance()->LogEvent("Level_Failed", "level", ChoreTaskName(kind));
 }

@@ -2,19 +2,14 @@
 // kind played; the first levels and round numbers are milestones with an attribution token.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "game/CHORES_TASK.h"
 
 struct LevelAnalytics {
-    // The attribution SDK's event call. This build has none, so it sends nothing; the
-    // milestone tokens go here and never to the analytics sink.
-    static inline std::function<void(const std::string& token)> Attribution = [](const std::string&) {};
-
-    // The token for a finish made from `levelBefore` (0 -> "level_Achieved_1", 4 -> "_5", ...
-    // 99 -> "_100"), or none between milestones.
+    // The milestone's name among the attribution tokens for a finish made from `levelBefore`
+    // (0 -> "level_Achieved_1", 4 -> "_5", ... 99 -> "_100"), or none between milestones.
     static std::optional<std::string> MilestoneToken(int levelBefore);
     // `level` is the level now; `levelBefore` the one the chore was played at.
     static void LogLevelComplete(int level, int levelBefore, CHORES_TASK kind);

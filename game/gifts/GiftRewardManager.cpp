@@ -2,18 +2,19 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "game/ads/Ad_Manager.h"
 #include "game/chores/ChoreManager.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/fail/FailManager.h"
-#include "game/flow/LevelAnalytics.h"
 #include "game/haptics/HapticTouchManager.h"
 #include "game/localisation/LocalizationManager.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/sound/SoundManager.h"
 #include "game/utility/EProz.h"
 #include "game/utility/Show.h"
+#include "game/analytics/ADJUST_EVENT_TOKENS.h"
+#include "game/analytics/AdjustIntegration.h"
+#include "game/analytics/FacebookAnalyticsIntegration.h"
 
 void GiftRewardManager::Awake() {
     SetInstance(this);
@@ -49,8 +50,8 @@ void GiftRewardManager::ShowRandomReward() {
     Show(g_RewardScreenParent, true);
     SoundManager::Instance()->PlaySFX(SFXSounds::giftReward);
     if (eng::ParticleSystem* particles = myParticles.Get()) particles->Play();
-    eng::Platform::Get().analytics->LogEvent("AdClicked", {{"placement", "Gift"}});
-    LevelAnalytics::Attribution("Gift_Clicked");
+    FacebookAnalyticsIntegration::Instance()->LogEvent("AdClicked", "placement", "Gift");
+    AdjustIntegration::Instance()->LogEvent(ADJUST_EVENT_TOKENS::Gift_Clicked);
 }
 
 void GiftRewardManager::ClaimReward() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
 #include "game/ads/Ad_Manager.h"
@@ -13,6 +12,9 @@
 #include "game/story/DialougeSys.h"
 #include "game/utility/EProz.h"
 #include "game/utility/Show.h"
+#include "game/analytics/ADJUST_EVENT_TOKENS.h"
+#include "game/analytics/AdjustIntegration.h"
+#include "game/analytics/FacebookAnalyticsIntegration.h"
 
 namespace {
 
@@ -63,7 +65,8 @@ void HygieneManager::StartHygieneTask() {
         FloatFullMessage();
         return;
     }
-    eng::Platform::Get().analytics->LogEvent("TAP_HYGIENE");
+    FacebookAnalyticsIntegration::Instance()->LogEvent("TAP_HYGIENE");
+    AdjustIntegration::Instance()->LogEvent(ADJUST_EVENT_TOKENS::TAP_HYGIENE);
     IsHygieneTaskActive = true;
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
     entering_ = true;

@@ -192,6 +192,12 @@ void XPManager::AskForVideo(const char* placement, eng::Ref<eng::SceneObject> re
             xp->videoPending_ = false;
             if (*rewarded || !xp->IsStillOpen(opening)) return;
             SetPressable(retry, true);
+            // No video played ("not available" said so): declining is free at once, so the
+            // player's next tap on it is not lost.
+            if (!Ad_Manager::Instance()->LastRewardedStarted()) {
+                SetPressable(decline, true);
+                return;
+            }
             // Unless the player asked again meanwhile: that request holds the buttons now.
             xp->InThisOpening(kDeclineAfterNoRewardSeconds, [xp, decline] {
                 if (!xp->videoPending_) SetPressable(decline, true);

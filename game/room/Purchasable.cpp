@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/TransformTweens.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SavedKeys.h"
@@ -16,13 +15,14 @@
 #include "game/room/RoomPurchaseManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/utility/EProz.h"
+#include "game/analytics/FacebookAnalyticsIntegration.h"
 
 namespace {
 
 RoomPurchaseManager& Manager() { return *RoomPurchaseManager::Instance(); }
 
 void LogPurchase(const char* event, const Purchasable& p) {
-    eng::Platform::Get().analytics->LogEvent(event, {{"item", p.Name + std::to_string(p.Index + 1)}});
+    FacebookAnalyticsIntegration::Instance()->LogEvent(event, "item", p.Name + std::to_string(p.Index + 1));
 }
 
 }  // namespace

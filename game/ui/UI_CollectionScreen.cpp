@@ -6,7 +6,6 @@
 #include "engine/core/Routines.h"
 #include "engine/core/TransformTweens.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "game/ads/Ad_Manager.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/settings/RemoteVariables.h"
@@ -14,6 +13,9 @@
 #include "game/story/DialougeSys.h"
 #include "game/utility/EProz.h"
 #include "game/utility/Show.h"
+#include "game/analytics/ADJUST_EVENT_TOKENS.h"
+#include "game/analytics/AdjustIntegration.h"
+#include "game/analytics/FacebookAnalyticsIntegration.h"
 
 namespace {
 
@@ -113,7 +115,8 @@ void UI_CollectionScreen::NoThanks() {
 
 void UI_CollectionScreen::Collect2x() {
     if (!CanPay()) return;
-    eng::Platform::Get().analytics->LogEvent("AdClicked", {{"placement", "Collect_Screen"}});
+    FacebookAnalyticsIntegration::Instance()->LogEvent("AdClicked", "placement", "Collect_Screen");
+    AdjustIntegration::Instance()->LogEvent(ADJUST_EVENT_TOKENS::COLLECT2X_CLICKED);
     SoundManager::Instance()->PlaySFX(SFXSounds::button);
     const eng::Ref<UI_CollectionScreen> self(this);
     Ad_Manager::Instance()->ShowReward(

@@ -10,6 +10,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/SavedKeys.h"
+#include "game/analytics/ADJUST_EVENT_TOKENS.h"
+#include "game/analytics/AdjustIntegration.h"
 #include "game/flow/LevelAnalytics.h"
 #include "game/progression/HygieneManager.h"
 #include "game/progression/XPManager.h"
@@ -170,14 +172,14 @@ TEST_F(GameFlowTest, MilestonesAreTheLevelsBeforeTheFinish) {
     }
 
     std::vector<std::string> attributed;
-    LevelAnalytics::Attribution = [&](const std::string& token) { attributed.push_back(token); };
+    AdjustIntegration::Instance()->TokenLogged += [&](std::string_view token) { attributed.emplace_back(token); };
     SavedKeys::CurrLevel.Set(4);
     loop.Enter();
     loop.PlayCurrentChore();
-    LevelAnalytics::Attribution = [](const std::string&) {};
     const auto& events = static_cast<eng::FakeAnalytics&>(*eng::Platform::Get().analytics).events;
     // The milestone is an attribution call, which sends nothing, not an analytics event.
-    EXPECT_EQ(attributed, std::vector<std::string>{"level_Achieved_5"});
+    EXPECT_EQ(attributed, (std::vector<std::string>{std::string(ADJUST_EVENT_TOKENS::LEVEL_COMPLETE_NAME),
+                                                    std::string(ADJUST_EVENT_TOKENS::level_Achieved_5)}));
     EXPECT_EQ(Count(events, "level_Achieved_5"), 0);
     EXPECT_EQ(Count(events, "LEVEL_COMPLETE_NAME"), 1);
     const auto level = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "fb_mobile_level_achieved"; });
