@@ -35,3 +35,42 @@ TEST(AdOverlay, ShowsCountsDownAndClosesEarlyWithoutReward) {
     EXPECT_FALSE(rewarded);
     EXPECT_FALSE(screen->activeSelf());
 }
+
+// The screen speaks the player's language, taken as each advert appears, and never shows the
+// game's name for the spot the advert was asked from.
+TEST(AdOverlay, ShowsTheGivenWordsAndNotThePlacement) {
+    TestWorld t;
+    eng::InstallEngineSystems(t.world, {false, {}});
+    eng::Platform::Of(t.world).ads = std::make_unique<eng::SimulatedAds>(eng::SimulatedAdsOptions{1.0, 0.1f, 5.0f});
+    eng::Ads& ads = *eng::Platform::Of(t.world).ads;
+    ads.Initialize();
+    std::string title = "Werbung";
+    eng::CreateAdOverlay(t.world, [&] {
+        eng::AdOverlayTexts texts;
+        texts.title = title;
+        texts.rewardIn = "Belohnung in <x> s";
+        texts.closesIn = "Schließt in <x> s";
+        return texts;
+    });
+    t.Seconds(0.5f);
+    auto text = [&](const char* path) { return t.scene().Find(path)->GetComponent<eng::Text>()->text; };
+    struct Case {
+        bool rewarded;
+        const char* placement;
+        const char* countdown;
+    };
+    for (const Case& c : {Case{true, "Skip_Chore", "Belohnung in 4 s"}, Case{false, "level_complete", "Schließt in 4 s"}}) {
+        SCOPED_TRACE(c.placement);
+        if (c.rewarded)
+            ads.ShowRewarded(c.placement, {});
+        else
+            ads.ShowInterstitial(c.placement, {});
+        t.Seconds(1.5f);
+        EXPECT_EQ(text("AdOverlay/Screen/Title"), title);
+        EXPECT_EQ(text("AdOverlay/Screen/Countdown"), c.countdown);
+        for (const char* part : {"Title", "Body", "Countdown"})
+            EXPECT_EQ(text((std::string("AdOverlay/Screen/") + part).c_str()).find(c.placement), std::string::npos) << part;
+        t.Seconds(5.0f);
+        title = "Реклама";  // a language chosen meanwhile shows on the next advert
+    }
+}

@@ -57,3 +57,38 @@ TEST(JsonLinesAnalytics, AFileThatCannotBeOpenedIsReportedOnceAndEventsAreDroppe
     EXPECT_EQ(log.Count("analytics: cannot open"), 1);
     EXPECT_TRUE(log.Contains((folder / "data/analytics.jsonl").string()));
 }
+
+// Past 1 MiB the file moves aside; three files at most are kept, the oldest events dropped
+// first, and no line is ever split between two files.
+TEST(JsonLinesAnalytics, AFullFileMovesAsideAndThreeAreKept) {
+    TempDir folder;
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    eng::FakeClock clock;
+    eng::JsonLinesAnalytics analytics(file, clock);
+    const std::string filler(1000, 'x');
+    const int events = 4000;  // about 4 MB: enough to rotate three times
+    for (int i = 0; i < events; ++i) analytics.LogEvent("e", {{"i", i}, {"pad", filler}});
+    const std::filesystem::path kept[] = {file, folder / "analytics.1.jsonl", folder / "analytics.2.jsonl"};
+    EXPECT_FALSE(std::filesystem::exists(folder / "analytics.3.jsonl"));
+    int64_t expected = events - 1;  // newest first
+    for (const auto& path : kept) {
+        SCOPED_TRACE(path.string());
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_LE(std::filesystem::file_size(path), eng::JsonLinesAnalytics::kMaxFileBytes);
+        std::vector<std::string> lines = ReadLines(path);
+        ASSERT_FALSE(lines.empty());
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) EXPECT_EQ(nlohmann::json::parse(*line)["params"]["i"], expected--);
+    }
+    EXPECT_GT(expected, 0) << "the oldest events went with the file dropped";
+}
+
+// A disk that takes nothing (Linux's /dev/full) is said once; the game's events go on being
+// asked for and are dropped at once.
+TEST(JsonLinesAnalytics, AFileThatCannotBeWrittenIsReportedOnceAndEventsAreDropped) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    eng::LogCapture log;
+    eng::FakeClock clock;
+    eng::JsonLinesAnalytics analytics("/dev/full", clock);
+    for (int i = 0; i < 1000; ++i) analytics.LogEvent("tap", {{"i", i}});
+    EXPECT_EQ(log.Count("analytics: cannot"), 1);
+}
