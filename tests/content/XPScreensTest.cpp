@@ -262,6 +262,41 @@ TEST_F(XPScreensTest, AVideoWithoutARewardGivesNothingAndFreesTheDeclineThreeSec
     }
 }
 
+// With no video to show, or one that fails to start, the screen says so and the decline
+// answers the player's very next tap: nothing was watched, so nothing is to wait for.
+TEST_F(XPScreensTest, WithNoVideoTheOfferSaysSoAndTheFirstDeclineIsHeard) {
+    struct Case {
+        const char* name;
+        eng::SimulatedAdsOptions ads;
+        int level;
+        float before;
+        eng::Ref<eng::SceneObject> XPManager::*offer;
+        eng::Ref<eng::SceneObject> XPManager::*decline;
+    };
+    for (const Case& c : {Case{"bonus, no fill", {.fillRate = 0.0}, 3, 0.0f, &XPManager::g_AddMoreBtn, &XPManager::g_NoThanks1},
+                          Case{"claim, show error", {.failure = eng::AdFailure::ShowError}, 1, 0.9f, &XPManager::g_ClaimBtn,
+                               &XPManager::g_NoThanks}}) {
+        SCOPED_TRACE(c.name);
+        eng::Platform::Get().ads = std::make_unique<eng::SimulatedAds>(c.ads);
+        eng::Platform::Get().ads->Initialize();
+        PopupManager& popups = *PopupManager::Instance();
+        const size_t said = popups.shown.size();
+        const int handedBack = HandedBack();
+        Open(c.level, c.before, 0.2f);
+        t.Seconds(2.5f);
+        Tap(xp->*c.offer);
+        ASSERT_TRUE(Until([&] { return popups.IsPopupOpen(); }, 2.0f));
+        ASSERT_EQ(popups.shown.size(), said + 1);
+        EXPECT_EQ(popups.shown.back().title, Text("ad_not_available"));
+        EXPECT_EQ(bonusesGranted, 0);
+        popups.OkayPopup();
+        t.Frame();
+        EXPECT_TRUE(Pressable(xp->*c.decline));
+        Tap(xp->*c.decline);
+        EXPECT_EQ(HandedBack(), handedBack + 1);
+    }
+}
+
 TEST_F(XPScreensTest, TheLevelUpClaimUnlocksButTheChoreKeepsItsOldToolUntilChosen) {
     Open(1, 0.9f, 0.2f);
     Tap(xp->g_ClaimBtn);

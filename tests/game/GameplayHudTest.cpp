@@ -116,6 +116,37 @@ TEST_F(GameplayHudTest, WithNoAdvertToShowTheSkipSaysSoAndStillLetsGo) {
     EXPECT_EQ(completed, 0);
 }
 
+// Skip and the elf, with no advert to show or one that fails: each press says so in the
+// player's language, grants nothing, and leaves the chore playable and the button free.
+TEST_F(GameplayHudTest, EveryHudVideoButtonSaysWhenNoVideoCanPlay) {
+    struct Case {
+        const char* name;
+        void (UI_Gameplay::*press)();
+        eng::SimulatedAdsOptions ads;
+    };
+    for (const Case& c : {Case{"skip, no fill", &UI_Gameplay::skipChore, {.fillRate = 0.0}},
+                          Case{"skip, show error", &UI_Gameplay::skipChore, {.failure = eng::AdFailure::ShowError}},
+                          Case{"elf, no fill", &UI_Gameplay::ElfComplete, {.fillRate = 0.0}},
+                          Case{"elf, show error", &UI_Gameplay::ElfComplete, {.failure = eng::AdFailure::ShowError}}}) {
+        SCOPED_TRACE(c.name);
+        eng::Platform::Get().ads = std::make_unique<eng::SimulatedAds>(c.ads);
+        eng::Platform::Get().ads->Initialize();
+        loop.Seconds(1.5f);
+        PopupManager& popups = *PopupManager::Instance();
+        for (int press = 0; press < 2; ++press) {
+            const size_t said = popups.shown.size();
+            (loop.hud->*c.press)();
+            loop.Seconds(8.0f);
+            ASSERT_EQ(popups.shown.size(), said + 1) << "press " << press;
+            EXPECT_EQ(popups.shown.back().title, ChoreLoop::Text("ad_not_available"));
+            EXPECT_EQ(popups.shown.back().message, ChoreLoop::Text("check_connection"));
+            if (popups.IsPopupOpen()) popups.OkayPopup();
+        }
+        EXPECT_EQ(completed, 0);
+        EXPECT_TRUE(loop.chore()->InputActive);
+    }
+}
+
 TEST_F(GameplayHudTest, TheElfFillsTheBarAndCompletesTheChore) {
     loop.hud->SetProgress(0.3f);
     loop.hud->ElfComplete();
