@@ -8,6 +8,7 @@
 #include "engine/platform/SimulatedAds.h"
 #include "game/SavedKeys.h"
 #include "game/economy/CoinAnim.h"
+#include "game/popups/PopupManager.h"
 #include "game/settings/RemoteVariables.h"
 #include "game/support/ChoreLoop.h"
 #include "game/ui/UI_CollectionScreen.h"
@@ -90,6 +91,34 @@ TEST_F(CollectionScreenTest, AVideoClosedEarlyPaysNothingAndLeavesBothWaysOpen) 
     screen.NoThanks();
     t.Frame();
     EXPECT_EQ(SavedKeys::Money.Get(), 900);
+}
+
+// "Please, Mom!" with no video, or one that fails: the pop-up says so, nothing is paid, and
+// both ways on stay open; the plain amount is one tap away.
+TEST_F(CollectionScreenTest, WithNoVideoPleaseMomSaysSoAndThePlainAmountStaysOpen) {
+    for (const eng::SimulatedAdsOptions ads : {eng::SimulatedAdsOptions{.fillRate = 0.0},
+                                               eng::SimulatedAdsOptions{.failure = eng::AdFailure::ShowError}}) {
+        SCOPED_TRACE(eng::AdFailureName(ads.failure));
+        eng::Platform::Of(t.world).ads = std::make_unique<eng::SimulatedAds>(ads);
+        eng::Platform::Of(t.world).ads->Initialize();
+        t.Seconds(1.5f);
+        SavedKeys::Money.Set(0);
+        added.clear();
+        PopupManager& popups = *PopupManager::Instance();
+        const size_t said = popups.shown.size();
+        Open(900, "3,5");
+        screen.Collect2x();
+        t.Seconds(kUntilDecline);
+        ASSERT_EQ(popups.shown.size(), said + 1);
+        EXPECT_EQ(popups.shown.back().title, ChoreLoop::Text("ad_not_available"));
+        if (popups.IsPopupOpen()) popups.OkayPopup();
+        EXPECT_TRUE(added.empty());
+        EXPECT_TRUE(screen.collect2X->activeInHierarchy());
+        ASSERT_TRUE(screen.nothanks->activeInHierarchy());
+        screen.NoThanks();
+        t.Seconds(UI_CollectionScreen::kCollectSeconds + 0.1f);
+        EXPECT_EQ(added, std::vector<int>{900});
+    }
 }
 
 // A reward that only arrives once the plain amount was taken must not pay a second time.
