@@ -9,6 +9,7 @@
 #include "engine/ui/Sprites.h"
 #include "game/gifts/GiftRaysAnimation.h"
 #include "game/gifts/GiftRewardManager.h"
+#include "game/ads/BannerCover.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void RevealScreen(eng::SceneObject& parent, const char* name, eng::Sprite pictur
 GiftRewardManager& BuildGiftScreens(eng::SceneObject& canvas, eng::SceneObject& hud, eng::Resources& resources) {
     eng::SceneObject& reveal = Layer(canvas, "GiftReveal", kDim);
     auto& gifts = reveal.AddComponent<GiftRewardManager>();
+    reveal.AddComponent<BannerCover>();
     gifts.g_RewardScreenParent = &reveal;
 
     // The button on the HUD, clear of the progress panel above and the button row below.

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/fail/FailManager.h"
 #include "game/localisation/LocalizationUIText.h"
+#include "game/ads/BannerCover.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void BuildFailScreens(eng::Scene& scene) {
     Localize(hud::Label(scene, title, "Text", 90.0f), "oh_no");
     Choice(scene, screen, "Continue", {0, 60}, "try_again_video", &FailManager::WatchVideoToContinue);
     Choice(scene, screen, "NoThanks", {0, -150}, "give_up", &FailManager::NoThanks);
+    screen.AddComponent<BannerCover>();
     fail.g_FailScreen = &screen;
 
     for (eng::SceneObject* hidden : {&timer, &mistakes, &zone, &screen}) hidden->SetActive(false);

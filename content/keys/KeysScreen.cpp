@@ -7,6 +7,7 @@
 #include "engine/ui/Sprites.h"
 #include "game/gifts/GiftRaysAnimation.h"
 #include "game/keys/KeysManager.h"
+#include "game/ads/BannerCover.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ KeysManager& BuildKeysScreen(eng::SceneObject& canvas, eng::Resources& resources
     root.AddComponent<eng::Image>().color = kDim;  // holds presses off the chore behind
     root.SetActive(false);
     auto& keys = root.AddComponent<KeysManager>();
+    root.AddComponent<BannerCover>();
     keys.g_KeysScreen = &root;
     RegisterFlyingKey(resources, keys.keyTemplate);
 

@@ -10,6 +10,7 @@
 #include "game/effects/AnimateMe.h"
 #include "game/effects/ContinueRotation.h"
 #include "game/effects/PumpMe.h"
+#include "game/ads/BannerCover.h"
 
 namespace xp {
 namespace {
@@ -141,6 +142,7 @@ XPManager& BuildXPScreens(eng::World& world, HomePanel* homePanel) {
     BuildProgressPage(card, xp);
     BuildLevelUpPage(card, xp);
     screen.SetActive(false);
+    screen.AddComponent<BannerCover>();
     xp.g_XPScreen = &screen;
 
     BuildCupboardScreen(world, canvas, xp);

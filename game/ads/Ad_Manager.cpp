@@ -1,5 +1,6 @@
 #include "game/ads/Ad_Manager.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -121,9 +122,26 @@ void Ad_Manager::DislayInterstitial() {
                                                                  }});
 }
 
-void Ad_Manager::ShowBannerAds() { eng::Platform::Get().ads->ShowBanner(); }
+void Ad_Manager::ShowBannerAds() {
+    bannerWanted_ = true;
+    ApplyBanner();
+}
+
+void Ad_Manager::CoverBanner(bool covered) {
+    covers_ = std::max(0, covers_ + (covered ? 1 : -1));
+    ApplyBanner();
+}
+
+void Ad_Manager::ApplyBanner() {
+    eng::Ads& sdk = *eng::Platform::Get().ads;
+    if (bannerWanted_ && covers_ == 0)
+        sdk.ShowBanner();
+    else
+        sdk.HideBanner();
+}
 
 void Ad_Manager::HideBannerAds() {
+    bannerWanted_ = false;
     eng::Platform::Get().ads->HideBanner();
     if (eng::Camera* cam = eng::Camera::main()) cam->viewport = {0.0f, 0.0f, 1.0f, 1.0f};
 }

@@ -36,17 +36,23 @@ public:
     void DislayInterstitial();
     void ShowBannerAds();
     void HideBannerAds();
+    // A full screen opened (true) or closed (false) over the game: the banner stays down
+    // while any is open.
+    void CoverBanner(bool covered);
     // Whether the latest rewarded video that closed had really played (not "none to show").
     bool LastRewardedStarted() const { return lastRewardedStarted_; }
 
 private:
     void OnRewardGranted();
     void OnRewardClosed(bool started);
+    void ApplyBanner();
     static void RestoreVolume();
 
     std::function<void()> rewardCallBack;
     std::function<void()> closeCallBack;
     float secondFraction_ = 0.0f;
     uint64_t request_ = 0;
-    bool lastRewardedStarted_ = false;  // the pending rewarded request; a newer one replaces its actions
+    bool lastRewardedStarted_ = false;
+    bool bannerWanted_ = false;  // between the HUD's show and hide
+    int covers_ = 0;             // full screens open  // the pending rewarded request; a newer one replaces its actions
 };

@@ -9,7 +9,11 @@
 #include "game/SavedKeys.h"
 #include "game/popups/PopupManager.h"
 #include "engine/platform/Platform.h"
+#include "game/fail/FailManager.h"
+#include "game/gifts/GiftRewardManager.h"
 #include "game/haptics/HapticTouchManager.h"
+#include "game/keys/KeysManager.h"
+#include "game/progression/XPManager.h"
 #include "game/support/ChoreLoop.h"
 
 namespace {
@@ -145,6 +149,35 @@ TEST_F(GameplayHudTest, EveryHudVideoButtonSaysWhenNoVideoCanPlay) {
         EXPECT_EQ(completed, 0);
         EXPECT_TRUE(loop.chore()->InputActive);
     }
+}
+
+// The banner is up during a chore (a second after the HUD shows), down while a full screen
+// covers the chore, back when the last one closes, and down for good once the HUD hides.
+TEST_F(GameplayHudTest, TheBannerShowsDuringAChoreButNotUnderAFullScreen) {
+    const eng::Ads& sdk = *eng::Platform::Get().ads;
+    EXPECT_TRUE(sdk.overlay().banner);
+    struct Screen {
+        const char* name;
+        eng::SceneObject* object;
+    };
+    for (const Screen& screen : {Screen{"fail", FailManager::Instance()->g_FailScreen.Get()},
+                                 Screen{"keys", KeysManager::Instance()->g_KeysScreen.Get()},
+                                 Screen{"gift", GiftRewardManager::Instance()->g_RewardScreenParent.Get()},
+                                 Screen{"experience", XPManager::Instance()->g_XPScreen.Get()}}) {
+        SCOPED_TRACE(screen.name);
+        ASSERT_NE(screen.object, nullptr);
+        screen.object->SetActive(true);
+        loop.Frames(1);
+        EXPECT_FALSE(sdk.overlay().banner);
+        screen.object->SetActive(false);
+        loop.Frames(1);
+        EXPECT_TRUE(sdk.overlay().banner);
+    }
+    eng::SceneObject& fail = *FailManager::Instance()->g_FailScreen;
+    fail.SetActive(true);
+    loop.hud->Disable();
+    fail.SetActive(false);
+    EXPECT_FALSE(sdk.overlay().banner) << "home, with no HUD: a screen closing brings no banner back";
 }
 
 TEST_F(GameplayHudTest, TheElfFillsTheBarAndCompletesTheChore) {
