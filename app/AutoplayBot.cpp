@@ -5,6 +5,7 @@
 
 #include "app/Pressable.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -448,9 +449,7 @@ void AutoplayBot::BeginFrame(eng::World& world) {
     // Screens first, top to bottom: an advert (a rewarded one is watched to the end, any
     // other closed), a lost chore's way out, a pop-up, the HUD's move-on, the home panel's Ready.
     if (eng::SceneObject* advert = world.scene.Find("AdOverlay/Screen"); advert && advert->activeInHierarchy()) {
-        const eng::SceneObject* kind = advert->FindChild("Kind");
-        const eng::Text* text = kind ? kind->GetComponent<eng::Text>() : nullptr;
-        if (text && text->text.rfind("Rewarded", 0) == 0) return;
+        if (eng::Platform::Of(world).ads->overlay().format == eng::AdFormat::Rewarded) return;
         if (TapButton(world, advert->FindChild("Close"))) return;
     }
     if (TapButton(world, "FailCanvas/FailScreen/NoThanks")) return;
