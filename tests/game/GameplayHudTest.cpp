@@ -125,13 +125,13 @@ TEST_F(GameplayHudTest, WithNoAdvertToShowTheSkipSaysSoAndStillLetsGo) {
 TEST_F(GameplayHudTest, EveryHudVideoButtonSaysWhenNoVideoCanPlay) {
     struct Case {
         const char* name;
-        void (UI_Gameplay::*press)();
+        bool elf;  // the elf button, else skip
         eng::SimulatedAdsOptions ads;
     };
-    for (const Case& c : {Case{"skip, no fill", &UI_Gameplay::skipChore, {.fillRate = 0.0}},
-                          Case{"skip, show error", &UI_Gameplay::skipChore, {.failure = eng::AdFailure::ShowError}},
-                          Case{"elf, no fill", &UI_Gameplay::ElfComplete, {.fillRate = 0.0}},
-                          Case{"elf, show error", &UI_Gameplay::ElfComplete, {.failure = eng::AdFailure::ShowError}}}) {
+    for (const Case& c : {Case{"skip, no fill", false, {.fillRate = 0.0}},
+                          Case{"skip, show error", false, {.failure = eng::AdFailure::ShowError}},
+                          Case{"elf, no fill", true, {.fillRate = 0.0}},
+                          Case{"elf, show error", true, {.failure = eng::AdFailure::ShowError}}}) {
         SCOPED_TRACE(c.name);
         eng::Platform::Get().ads = std::make_unique<eng::SimulatedAds>(c.ads);
         eng::Platform::Get().ads->Initialize();
@@ -139,7 +139,10 @@ TEST_F(GameplayHudTest, EveryHudVideoButtonSaysWhenNoVideoCanPlay) {
         PopupManager& popups = *PopupManager::Instance();
         for (int press = 0; press < 2; ++press) {
             const size_t said = popups.shown.size();
-            (loop.hud->*c.press)();
+            if (c.elf)
+                loop.hud->ElfComplete();
+            else
+                loop.hud->skipChore();
             loop.Seconds(8.0f);
             ASSERT_EQ(popups.shown.size(), said + 1) << "press " << press;
             EXPECT_EQ(popups.shown.back().title, ChoreLoop::Text("ad_not_available"));
