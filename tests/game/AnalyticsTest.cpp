@@ -15,6 +15,7 @@
 #include "game/analytics/AdjustIntegration.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/FacebookAnalyticsIntegration.h"
+#include "game/analytics/StartAnalytics.h"
 #include "game/utility/DataManager.h"
 
 namespace {
@@ -132,6 +133,22 @@ TEST(SocialEvents, AnEmptyParameterNameSendsNoParametersAndTheLevelGoesUnderItsK
     EXPECT_EQ(std::get<std::string>(w.events[2].params.at("LEVEL_COMPLETED")), "LEVEL_4");
     EXPECT_EQ(static_cast<eng::FakeAnalytics&>(*eng::Platform::Of(w.world).analytics).activations, 1)
         << "the SDK is made active once the integration exists";
+}
+
+// Made at start-up, the social SDK is activated once, and again each time the game comes back
+// from the background; the retention marks are looked at as the game starts.
+TEST(SocialEvents, TheSdkIsActivatedAtStartAndOnEachReturnFromTheBackground) {
+    AnalyticsWorld w;
+    const auto& sdk = static_cast<eng::FakeAnalytics&>(*eng::Platform::Of(w.world).analytics);
+    StartAnalytics(w.world);
+    w.world.StepFrames(3);
+    const int atStart = sdk.activations;
+    EXPECT_GE(atStart, 1);
+    EXPECT_TRUE(SavedKeys::InstallDate.HasKey()) << "the install moment was read, and so stored";
+    w.world.Pause(true);
+    EXPECT_EQ(sdk.activations, atStart);
+    w.world.Pause(false);
+    EXPECT_EQ(sdk.activations, atStart + 1);
 }
 
 namespace {
