@@ -166,3 +166,18 @@ TEST(SimulatedAds, FillsAreSpreadEvenlyOverLoads) {
     w.t.Seconds(1.0f);
     EXPECT_TRUE(w.ads->IsInterstitialReady());
 }
+
+// The no-reward mode plays the advert but closes it on its first frame, as a player tapping
+// Close at once would; every failure mode reads back from its command-line name.
+TEST(SimulatedAds, TheNoRewardModeClosesEveryAdvertBeforeItsReward) {
+    AdsWorld w({.loadSeconds = 0.0f, .failure = eng::AdFailure::NoReward});
+    w.t.Frame();
+    w.ads->ShowRewarded("double_coins", w.Rewarded());
+    w.t.Seconds(1.0f);
+    EXPECT_EQ(w.Calls(), (Calls{"started", "closed"}));
+    EXPECT_EQ(w.coins, 0);
+    EXPECT_EQ(w.ads->shown(eng::AdFormat::Rewarded), 1) << "it did play";
+    EXPECT_EQ(w.ads->shown(eng::AdFormat::Interstitial), 0);
+    for (const eng::AdFailure failure : {eng::AdFailure::None, eng::AdFailure::ShowError, eng::AdFailure::NoReward})
+        EXPECT_EQ(eng::AdFailureFromName(eng::AdFailureName(failure)), failure);
+}
