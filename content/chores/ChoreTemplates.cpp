@@ -21,6 +21,7 @@
 #include "content/chores/SockChores.h"
 #include "content/chores/SprayPaintChores.h"
 #include "content/chores/StandInChore.h"
+#include "content/chores/StoveSofaChores.h"
 #include "content/chores/WaterPlantChore.h"
 #include "engine/core/Resources.h"
 
@@ -35,7 +36,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::SHOE_POLISH, BuildShoeChore},
     {CHORES_TASK::WINDOWS_CLEANING, BuildWindowChore},
     {CHORES_TASK::WASHROOM_CLEANING, BuildWashroomChore},
-    {CHORES_TASK::STOVE_CLEANING, BuildStandInChore},
+    {CHORES_TASK::STOVE_CLEANING, BuildStoveChore},
     {CHORES_TASK::FLOOR_CLEANING, BuildFloorChore},
     {CHORES_TASK::LAWN_MOVER, BuildStandInChore},
     {CHORES_TASK::RAKE_LEAVES, BuildRakeChore},

@@ -24,6 +24,16 @@ void FingerPainter::Begin(const eng::World& world, eng::MeshPtr mesh) {
     measuring_.reset();
 }
 
+void FingerPainter::TakeMesh(eng::MeshPtr mesh) {
+    if (mesh)
+        painter_.emplace(std::move(mesh), rule_);
+    else
+        painter_.reset();
+    passClock_ = 0.0f;
+    reachScreen_ = glm::vec2(0.0f);
+    measuring_.reset();
+}
+
 void FingerPainter::Update(eng::World& world, bool inputOn, const PaintRig& rig, FingerPaintHooks& hooks) {
     const eng::Input& in = world.input;
     if (inputOn) MeasureReachAhead(world, rig, hooks);

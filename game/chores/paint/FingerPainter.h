@@ -106,6 +106,9 @@ public:
     // Play starts on `mesh` (null: nothing to paint): strokes wait for a press from the next
     // frame on, and reach is measured afresh.
     void Begin(const eng::World& world, eng::MeshPtr mesh);
+    // Paints `mesh` from now on, a stroke already down carrying on: for a model whose mesh is
+    // taken a little after play began. Reach is measured afresh.
+    void TakeMesh(eng::MeshPtr mesh);
     // One frame of the loop.
     void Update(eng::World& world, bool inputOn, const PaintRig& rig, FingerPaintHooks& hooks);
 
