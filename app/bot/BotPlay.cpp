@@ -32,6 +32,7 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::WASHROOM_CLEANING: return ScrubRoomRows;
         case CHORES_TASK::WATER_PLANTS: return SteerCanOverPlant;
         case CHORES_TASK::ROBOTIC_CLEAN: return DriveRobotToPieces;
+        case CHORES_TASK::SOFA_CAM: return VacuumWhatIsSeen;
         default:
             return RubWhatIsSeen;
     }

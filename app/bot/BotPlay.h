@@ -68,6 +68,9 @@ std::vector<BotStroke> DogFoodPlay(const BotView& view);
 // Walks the dog: holds the leash handle on the side that keeps the dog on the path (PetPlay.cpp).
 std::vector<BotStroke> DogWalkPlay(const BotView& view);
 
+// The sofa: the hairs in sight, then the dusty fabric facing the camera (SofaPlay.cpp).
+std::vector<BotStroke> VacuumWhatIsSeen(const BotView& view);
+
 // The heat bars: hold while the marker is short of the red, lift before it gets there.
 std::vector<BotStroke> HoldToHeat(const BotView& view);
 

@@ -40,7 +40,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::FLOOR_CLEANING, BuildFloorChore},
     {CHORES_TASK::LAWN_MOVER, BuildStandInChore},
     {CHORES_TASK::RAKE_LEAVES, BuildRakeChore},
-    {CHORES_TASK::SOFA_CAM, BuildStandInChore},
+    {CHORES_TASK::SOFA_CAM, BuildSofaChore},
     {CHORES_TASK::SEW_PATCH, BuildSewPatchChore},
     {CHORES_TASK::WATER_PLANTS, BuildWaterPlantChore},
     {CHORES_TASK::MATCH_SOCKS, BuildSockChore},

@@ -1,8 +1,6 @@
 // The barbecue grill: a charcoal box on legs on the patio, its grate of round bars black with
 // soot. The bars are one mesh, each bar finely cut along its length, so the brush's progress
 // moves by small steps and only the bars' tops (what the camera sees) count.
-#include <cstdint>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/chores/GrillAndBulbChores.h"
@@ -35,14 +33,7 @@ eng::MeshPtr GrateMesh() {
     const eng::MeshPtr bar = eng::Primitives::Cylinder(kBarRadius, kBarLength, kBarAround, kBarAlong);
     for (int i = 0; i < kBars; ++i) {
         const float z = (static_cast<float>(i) - 0.5f * static_cast<float>(kBars - 1)) * kBarPitch;
-        const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1.0f), {0, 0, z}), glm::radians(-90.0f), {0, 0, 1});
-        const auto base = static_cast<uint32_t>(grate->positions.size());
-        for (size_t v = 0; v < bar->positions.size(); ++v) {
-            grate->positions.push_back(glm::vec3(place * glm::vec4(bar->positions[v], 1.0f)));
-            grate->normals.push_back(glm::normalize(glm::vec3(place * glm::vec4(bar->normals[v], 0.0f))));
-            grate->uvs.push_back(bar->uvs[v]);
-        }
-        for (uint32_t index : bar->indices) grate->indices.push_back(base + index);
+        AppendMesh(*grate, *bar, glm::rotate(glm::translate(glm::mat4(1.0f), {0, 0, z}), glm::radians(-90.0f), {0, 0, 1}));
     }
     grate->colors.assign(grate->positions.size(), glm::vec4(0, 0, 0, 1));
     return grate;

@@ -1,6 +1,7 @@
 #include "content/chores/PaintChoreParts.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,6 +39,16 @@ eng::SceneObject& AddHandSpot(eng::SceneObject& parent, glm::vec3 localPosition)
     auto& obj = parent.scene().CreateObject("HandSpot", &parent.transform());
     obj.transform().SetLocalPosition(localPosition);
     return obj;
+}
+
+void AppendMesh(eng::Mesh& into, const eng::Mesh& part, const glm::mat4& place) {
+    const auto base = static_cast<uint32_t>(into.positions.size());
+    for (size_t v = 0; v < part.positions.size(); ++v) {
+        into.positions.push_back(glm::vec3(place * glm::vec4(part.positions[v], 1.0f)));
+        into.normals.push_back(glm::normalize(glm::vec3(place * glm::vec4(part.normals[v], 0.0f))));
+        into.uvs.push_back(part.uvs[v]);
+    }
+    for (uint32_t index : part.indices) into.indices.push_back(base + index);
 }
 
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,

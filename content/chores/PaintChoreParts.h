@@ -28,6 +28,10 @@ eng::SceneObject& AddHandSpot(eng::SceneObject& parent, glm::vec3 localPosition)
 // heard by name.
 eng::SceneObject& AddTrigger(eng::SceneObject& parent, const char* name, glm::vec3 localPosition, glm::vec3 size);
 
+// Adds `part`, placed by `place` (a turn and a move, no stretch), to the end of `into`: a
+// painted model made of several primitives is one mesh.
+void AppendMesh(eng::Mesh& into, const eng::Mesh& part, const glm::mat4& place);
+
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
                             glm::vec3 localPosition, glm::vec3 localEulers = glm::vec3(0.0f));
 

@@ -41,7 +41,7 @@ TEST(ChoreTemplates, TableAndRotationNameTheSameKinds) {
 // that gets its game leaves this list; one that falls back to the panel by mistake shows here.
 TEST(ChoreTemplates, OnlyTheseKindsStillPlayTheStandIn) {
     const std::set<CHORES_TASK> expected{
-        CHORES_TASK::LAWN_MOVER, CHORES_TASK::SOFA_CAM,
+        CHORES_TASK::LAWN_MOVER,
     };
     std::set<CHORES_TASK> standIn;
     for (const content::ChoreTemplate& row : content::ChoreTemplates())
