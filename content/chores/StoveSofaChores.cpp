@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/chores/PaintChoreParts.h"
+#include "content/chores/RoamingProps.h"
 #include "content/chores/StoveSofaChores.h"
 #include "content/keys/KeyHider.h"
 #include "engine/core/Scene.h"
@@ -269,6 +270,8 @@ void BuildStoveChore(eng::SceneObject& root) {
     AddSolid(kettle, "Spout", eng::Primitives::Cylinder(0.025f, 0.14f, 8), {0.85f, 0.2f, 0.2f, 1}, {0.12f, 0.05f, 0},
              {0, 0, -50});
     keys::HideKey(kettle, 0.15f);
+    // A wind-up mouse roams the cooktop and dashes off from the brush; it may hide the key too.
+    roaming::AddRoamingProp(view, {0, kTopHeight, 0}, {kTop.x - 0.3f, kTop.y - 0.3f}, roaming::Look::Mouse, 0.15f, true);
 
     auto& level = scene.CreateObject("Level", &view.transform());
     chore.levelP = &level;

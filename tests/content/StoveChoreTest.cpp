@@ -1,5 +1,5 @@
 // The stove: scrubbed clean from what the screen shows in seven passes a spot, the brush's
-// handle standing off the surface under the finger, room props poked rather than scrubbed,
+// handle standing off the surface under the finger, room props hit rather than scrubbed,
 // the same pace at any frame rate, and a target of at least one clean vertex.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Primitives.h"
+#include "game/chores/roaming/MovingObject.h"
 #include "game/chores/roomscrub/StoveSystem.h"
 #include "game/sound/StrokeVolume.h"
 
@@ -25,6 +26,12 @@ struct Stove {
         if (build) stove.stove = build;
         stove.StartGame();
         w.t.Frame();
+    }
+    eng::SceneObject& mouse() const { return *stove.view->FindChild("RoamingMouse"); }
+    // For a test that aims at a spot: the mouse roaming the cooktop might run under it.
+    Stove& WithoutMouse() {
+        mouse().SetActive(false);
+        return *this;
     }
     const eng::Mesh& mesh() const { return *stove.mMesh; }
     glm::vec3 WorldOf(size_t v) const { return stove.MeshF->transform().TransformPoint(mesh().positions[v]); }
@@ -80,6 +87,7 @@ TEST(StoveChore, APassStepsBy20UpTo100AndWhitensPastIt) {
 // fades when the finger lifts, and the brush goes back to rest.
 TEST(StoveChore, TheHandleStandsOffTheSurfaceAndTheBrushRestsWhenLifted) {
     Stove s;
+    s.WithoutMouse();
     const glm::vec3 spot = s.WorldOf(s.Middle());
     eng::Input& in = s.w.t.world.input;
     in.InjectPointerDown(s.FingerOn(spot));
@@ -100,9 +108,11 @@ TEST(StoveChore, TheHandleStandsOffTheSurfaceAndTheBrushRestsWhenLifted) {
 }
 
 // A prop tagged "Intractable" over the cooktop is touched, not scrubbed through: the brush
-// follows the finger onto it and the enamel under it stays as it was.
-TEST(StoveChore, APropUnderTheBrushIsNotScrubbedThrough) {
+// follows the finger onto it and the enamel under it stays as it was. The toy mouse roaming
+// the cooktop dashes off when the brush meets it.
+TEST(StoveChore, APropUnderTheBrushIsNotScrubbedThroughAndTheMouseDashesOff) {
     Stove s;
+    s.WithoutMouse();
     const glm::vec3 spot = s.WorldOf(s.Middle());
     auto& prop = s.w.t.scene().CreateObject("Toy");
     prop.SetTag(StoveSystem::kPropTag);
@@ -112,6 +122,21 @@ TEST(StoveChore, APropUnderTheBrushIsNotScrubbedThrough) {
     s.w.t.Seconds(0.5f);
     EXPECT_EQ(s.White(), 0);
     EXPECT_NEAR(s.stove.detect->transform().position().y, spot.y + 0.1f, 0.01f) << "on the prop's top";
+    s.w.t.world.input.InjectPointerUp(s.FingerOn(spot));
+    s.w.t.Frame();
+    s.w.t.scene().Destroy(prop);
+
+    s.mouse().SetActive(true);
+    auto& roamer = *s.mouse().GetComponent<MovingObject>();
+    ASSERT_TRUE(roamer.IsForceMoveAvailable);
+    const eng::Transform& touch = s.mouse().FindChild("Model")->FindChild("Touch")->transform();
+    eng::Input& in = s.w.t.world.input;
+    in.InjectPointerDown(s.FingerOn(touch.position()));
+    for (int frame = 0; frame < 10 && roamer.IsForceMoveAvailable; ++frame) {
+        in.InjectPointerMove(s.FingerOn(touch.position()));
+        s.w.t.Frame();
+    }
+    EXPECT_FALSE(roamer.IsForceMoveAvailable) << "hit by the brush, the mouse dashes off";
 }
 
 // Sixty passes a second of contact: a tenth of a second under a still brush takes a dirty
@@ -119,6 +144,7 @@ TEST(StoveChore, APropUnderTheBrushIsNotScrubbedThrough) {
 TEST(StoveChore, ASpotComesCleanInTheSameTimeAt30And120FramesASecond) {
     const auto scrub = [](float fps) {
         Stove s;
+        s.WithoutMouse();
         s.stove.Smooth = 1.0e4f;  // the brush volume is on the spot from the first frame
         s.w.t.world.input.InjectPointerDown(s.FingerOn(s.WorldOf(s.Middle())));
         s.w.t.world.StepFrames(static_cast<int>(0.1f * fps + 0.5f), 1.0f / fps);

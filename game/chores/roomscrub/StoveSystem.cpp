@@ -9,6 +9,7 @@
 #include "game/CHORES_TASK.h"
 #include "game/chores/ChoreHost.h"
 #include "game/chores/paint/BrushFollow.h"
+#include "game/chores/roaming/CollideIntractable.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/StrokeVolume.h"
 
@@ -45,7 +46,8 @@ void StoveSystem::SetUpgradedItem() {
 
 bool StoveSystem::OnTouch(const eng::RaycastHit& hit) {
     if (!hit.sceneObject || !hit.sceneObject->CompareTag(kPropTag)) return true;
-    // A room prop under the brush is poked, never scrubbed through.
+    // A room prop under the brush dashes off; it is never scrubbed through.
+    if (auto* prop = hit.sceneObject->GetComponent<CollideIntractable>()) prop->OnHit(true);
     return false;
 }
 

@@ -2,8 +2,8 @@
 // finger over the greasy cooktop with its handle standing off the surface, and every vertex
 // under the brush volume comes a step cleaner sixty times a second of contact (steps of 20
 // grey levels, white once past 100: seven passes from black). Sparkles follow the brush, the
-// scrubbing loop follows the stroke, and a room prop the brush touches is poked rather than
-// scrubbed. The stove is a copy of its one template, made when the chore's object shows.
+// scrubbing loop follows the stroke, and the toy mouse roaming the cooktop dashes off when
+// the brush touches it, never scrubbed through. The stove is a copy of its one template, made when the chore's object shows.
 #pragma once
 
 #include "engine/core/Ref.h"
