@@ -121,7 +121,7 @@ constexpr float kSeatWidth = 0.62f;
 constexpr float kArm = 0.2f;
 constexpr float kDepth = 0.85f;
 constexpr float kSeatTop = 0.44f;  // of the seat cushions, off the floor
-constexpr int kPartSegments = 8;
+constexpr int kPartSegments = 6;
 
 struct SofaLook {
     int seats;
@@ -238,7 +238,7 @@ void BuildSofaChore(eng::SceneObject& root) {
                      .sceneObject();
     wall.SetTag(SofaCleanSystem::kWallTag);
     wall.AddComponent<eng::BoxCollider>().SetSize({8, 3.5f, 0.1f});
-    AddSolid(view, "Picture", eng::Primitives::Box({1.0f, 0.7f, 0.04f}), {0.3f, 0.5f, 0.75f, 1}, {0.6f, 2.0f, 2.13f});
+    AddSolid(view, "Picture", eng::Primitives::Box({0.8f, 0.5f, 0.04f}), {0.3f, 0.5f, 0.75f, 1}, {0.7f, 1.45f, 2.13f});
 
     auto& turntable = scene.CreateObject("Turntable", &view.transform());
     turntable.transform().SetLocalPosition({0, 0.4f, 0});

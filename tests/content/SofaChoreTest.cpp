@@ -99,7 +99,7 @@ TEST(SofaChore, ChasingWhatTheScreenShowsCleansEachLayoutAndPicksUpEveryHair) {
         Sofa s(layout);
         s.TakeMesh();
         ASSERT_TRUE(s.sofa.sMesh);
-        EXPECT_GT(s.sofa.sMesh->vertexCount(), 3000) << "dense enough for progress to move by small steps";
+        EXPECT_GT(s.sofa.sMesh->vertexCount(), 2000) << "dense enough for progress to move by small steps";
         EXPECT_GE(s.sofa.HairCountMax, 6);
         float last = 0.0f;
         for (int tries = 0; tries < 3000 && s.w.reported < 1.0f; ++tries) {
