@@ -112,6 +112,42 @@ eng::SceneObject& AddBrush(eng::SceneObject& view, StoveSystem& chore) {
     return tool;
 }
 
+}  // namespace
+
+void BuildStoveChore(eng::SceneObject& root) {
+    eng::Scene& scene = root.scene();
+    auto& choreObj = scene.CreateObject("Chore", &root.transform());
+    choreObj.SetActive(false);  // nothing runs before StartGame
+    auto& chore = choreObj.AddComponent<StoveSystem>();
+
+    auto& view = scene.CreateObject("View", &choreObj.transform());
+    chore.view = &view;
+    AddKitchen(view);
+    AddOven(view);
+    for (float x : {-0.42f, 0.42f})
+        for (float z : {-0.2f, 0.2f}) AddBurner(view, {x, kTopHeight, z}, z < 0.0f ? 1.2f : 1.0f);
+    // A kettle on the back right burner may hide the key.
+    auto& kettle = AddSolid(view, "Kettle", eng::Primitives::Sphere(0.13f, 16, 12), {0.85f, 0.2f, 0.2f, 1},
+                            {0.42f, kTopHeight + 0.16f, 0.2f})
+                       .sceneObject();
+    AddSolid(kettle, "Spout", eng::Primitives::Cylinder(0.025f, 0.14f, 8), {0.85f, 0.2f, 0.2f, 1}, {0.12f, 0.05f, 0},
+             {0, 0, -50});
+    keys::HideKey(kettle, 0.15f);
+    // A wind-up mouse roams the cooktop and dashes off from the brush; it may hide the key too.
+    roaming::AddRoamingProp(view, {0, kTopHeight, 0}, {kTop.x - 0.3f, kTop.y - 0.3f}, roaming::Look::Mouse, 0.15f, true);
+
+    auto& level = scene.CreateObject("Level", &view.transform());
+    chore.levelP = &level;
+    chore.stove = StoveTop;
+    chore.brushHandle = &AddBrush(view, chore);
+    chore.detect = &AddBrushVolume(choreObj, kRest, {0.22f, 0.14f, 0.14f});
+    chore.hand = {.spot = &AddHandSpot(view, {0.0f, kTopHeight, -0.1f}), .MinusLimit = -120.0f, .MaxLimit = 120.0f};
+    chore.camSpot = &AddCamSpot(choreObj, {0, kTopHeight + 3.3f, -2.9f}, {0, kTopHeight, 0.0f});
+    chore.MyCamAndLightProperties.dirEuler = {55, -20, 0};
+}
+
+namespace {
+
 // The sofa: a frame, arms and back with loose cushions on the seat and against the back, all
 // one painted mesh so the vacuum's progress moves by small steps over every part it shows;
 // hairs lie on the cushions where the camera sees them as the turntable brings them round.
@@ -249,38 +285,6 @@ void BuildSofaChore(eng::SceneObject& root) {
     chore.hand = {.spot = &AddHandSpot(view, {0.0f, kSeatTop, -0.1f}), .MinusLimit = -120.0f, .MaxLimit = 120.0f};
     chore.camSpot = &AddCamSpot(choreObj, {0, 2.9f, -4.4f}, {0, 0.45f, 0});
     chore.MyCamAndLightProperties.dirEuler = {50, -30, 0};
-}
-
-void BuildStoveChore(eng::SceneObject& root) {
-    eng::Scene& scene = root.scene();
-    auto& choreObj = scene.CreateObject("Chore", &root.transform());
-    choreObj.SetActive(false);  // nothing runs before StartGame
-    auto& chore = choreObj.AddComponent<StoveSystem>();
-
-    auto& view = scene.CreateObject("View", &choreObj.transform());
-    chore.view = &view;
-    AddKitchen(view);
-    AddOven(view);
-    for (float x : {-0.42f, 0.42f})
-        for (float z : {-0.2f, 0.2f}) AddBurner(view, {x, kTopHeight, z}, z < 0.0f ? 1.2f : 1.0f);
-    // A kettle on the back right burner may hide the key.
-    auto& kettle = AddSolid(view, "Kettle", eng::Primitives::Sphere(0.13f, 16, 12), {0.85f, 0.2f, 0.2f, 1},
-                            {0.42f, kTopHeight + 0.16f, 0.2f})
-                       .sceneObject();
-    AddSolid(kettle, "Spout", eng::Primitives::Cylinder(0.025f, 0.14f, 8), {0.85f, 0.2f, 0.2f, 1}, {0.12f, 0.05f, 0},
-             {0, 0, -50});
-    keys::HideKey(kettle, 0.15f);
-    // A wind-up mouse roams the cooktop and dashes off from the brush; it may hide the key too.
-    roaming::AddRoamingProp(view, {0, kTopHeight, 0}, {kTop.x - 0.3f, kTop.y - 0.3f}, roaming::Look::Mouse, 0.15f, true);
-
-    auto& level = scene.CreateObject("Level", &view.transform());
-    chore.levelP = &level;
-    chore.stove = StoveTop;
-    chore.brushHandle = &AddBrush(view, chore);
-    chore.detect = &AddBrushVolume(choreObj, kRest, {0.22f, 0.14f, 0.14f});
-    chore.hand = {.spot = &AddHandSpot(view, {0.0f, kTopHeight, -0.1f}), .MinusLimit = -120.0f, .MaxLimit = 120.0f};
-    chore.camSpot = &AddCamSpot(choreObj, {0, kTopHeight + 3.3f, -2.9f}, {0, kTopHeight, 0.0f});
-    chore.MyCamAndLightProperties.dirEuler = {55, -20, 0};
 }
 
 }  // namespace content

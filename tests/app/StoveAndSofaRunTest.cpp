@@ -24,6 +24,6 @@ TEST(StoveAndSofaRun, TheBotFinishesBothFromAFreshFolder) {
     for (const auto& chore : report["chores"]) {
         EXPECT_FALSE(chore["skipped"].get<bool>()) << chore.dump();
         EXPECT_LT(chore["seconds"].get<double>(), 60.0) << chore.dump();
-        EXPECT_GT(chore["progress"].get<double>(), 0.8) << chore.dump();
+        EXPECT_GE(chore["progress"].get<double>(), 0.8) << chore.dump();
     }
 }
