@@ -8,6 +8,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
+#include "game/chores/ChoreAbstractClass.h"
 #include "game/chores/paint/addColor.h"
 
 namespace content {
@@ -49,6 +50,17 @@ void AppendMesh(eng::Mesh& into, const eng::Mesh& part, const glm::mat4& place) 
         into.uvs.push_back(part.uvs[v]);
     }
     for (uint32_t index : part.indices) into.indices.push_back(base + index);
+}
+
+void AddToolLooks(eng::SceneObject& tool, ChoreAbstractClass& chore, void (*plain)(eng::SceneObject&),
+                  void (*upgraded)(eng::SceneObject&)) {
+    auto& shown = tool.scene().CreateObject("Default", &tool.transform());
+    plain(shown);
+    auto& won = tool.scene().CreateObject("Upgraded", &tool.transform());
+    upgraded(won);
+    won.SetActive(false);
+    chore.myDefaultItem = &shown;
+    chore.myUpgradedItem = &won;
 }
 
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,

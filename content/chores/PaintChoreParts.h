@@ -9,6 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
+class ChoreAbstractClass;
+
 namespace content {
 
 // Shows `dirtyLook` where the vertex red is 0 and `cleanLook` where it is 1 (the "_TexA" and
@@ -31,6 +33,12 @@ eng::SceneObject& AddTrigger(eng::SceneObject& parent, const char* name, glm::ve
 // Adds `part`, placed by `place` (a turn and a move, no stretch), to the end of `into`: a
 // painted model made of several primitives is one mesh.
 void AppendMesh(eng::Mesh& into, const eng::Mesh& part, const glm::mat4& place);
+
+// The two looks of a tool the cupboard can upgrade, as children of `tool`: "Default", shown,
+// and "Upgraded", hidden, each built by its function; both handed to the chore, whose
+// SetUpgradedItem shows the one it plays with.
+void AddToolLooks(eng::SceneObject& tool, ChoreAbstractClass& chore, void (*plain)(eng::SceneObject&),
+                  void (*upgraded)(eng::SceneObject&));
 
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
                             glm::vec3 localPosition, glm::vec3 localEulers = glm::vec3(0.0f));

@@ -93,22 +93,22 @@ void BrushLook(eng::SceneObject& tool, glm::vec4 handle, glm::vec4 head, glm::ve
 }
 
 eng::SceneObject& AddBrush(eng::SceneObject& view, StoveSystem& chore) {
-    eng::Scene& scene = view.scene();
-    auto& tool = scene.CreateObject("Brush", &view.transform());
+    auto& tool = view.scene().CreateObject("Brush", &view.transform());
     tool.transform().SetLocalPosition(kRest + glm::vec3(0, StoveSystem::kHandleLift, 0));
     tool.transform().SetLocalEulerAngles({90, 0, 0});  // head down onto the worktop
-    auto& plain = scene.CreateObject("Default", &tool.transform());
-    BrushLook(plain, {0.62f, 0.44f, 0.26f, 1}, {0.62f, 0.44f, 0.26f, 1}, {0.35f, 0.6f, 0.3f, 1}, 0.22f);
-    // The won brush: a chrome handle, a broad blue head with a gold band and a sponge back.
-    auto& deluxe = scene.CreateObject("Upgraded", &tool.transform());
-    BrushLook(deluxe, kSteel, {0.15f, 0.35f, 0.85f, 1}, {0.95f, 0.95f, 1.0f, 1}, 0.3f);
-    AddSolid(deluxe, "Band", eng::Primitives::Cylinder(0.026f, 0.05f, 12), {0.95f, 0.78f, 0.25f, 1},
-             {0, 0, StoveSystem::kHandleLift - 0.12f}, {90, 0, 0});
-    AddSolid(deluxe, "Sponge", eng::Primitives::Box({0.26f, 0.04f, 0.04f}), {1.0f, 0.85f, 0.2f, 1},
-             {0, 0.06f, StoveSystem::kHandleLift - 0.05f});
-    deluxe.SetActive(false);
-    chore.myDefaultItem = &plain;
-    chore.myUpgradedItem = &deluxe;
+    AddToolLooks(
+        tool, chore,
+        [](eng::SceneObject& plain) {
+            BrushLook(plain, {0.62f, 0.44f, 0.26f, 1}, {0.62f, 0.44f, 0.26f, 1}, {0.35f, 0.6f, 0.3f, 1}, 0.22f);
+        },
+        // The won brush: a chrome handle, a broad blue head with a gold band and a sponge back.
+        [](eng::SceneObject& deluxe) {
+            BrushLook(deluxe, kSteel, {0.15f, 0.35f, 0.85f, 1}, {0.95f, 0.95f, 1.0f, 1}, 0.3f);
+            AddSolid(deluxe, "Band", eng::Primitives::Cylinder(0.026f, 0.05f, 12), {0.95f, 0.78f, 0.25f, 1},
+                     {0, 0, StoveSystem::kHandleLift - 0.12f}, {90, 0, 0});
+            AddSolid(deluxe, "Sponge", eng::Primitives::Box({0.26f, 0.04f, 0.04f}), {1.0f, 0.85f, 0.2f, 1},
+                     {0, 0.06f, StoveSystem::kHandleLift - 0.05f});
+        });
     return tool;
 }
 
@@ -240,20 +240,18 @@ void VacuumLook(eng::SceneObject& head, glm::vec4 body, glm::vec4 nozzle, float 
 }
 
 eng::SceneObject& AddVacuum(eng::SceneObject& view, SofaCleanSystem& chore) {
-    eng::Scene& scene = view.scene();
-    auto& head = scene.CreateObject("Cleaner", &view.transform());
+    auto& head = view.scene().CreateObject("Cleaner", &view.transform());
     head.transform().SetLocalPosition(chore.defpos);
     head.transform().SetLocalEulerAngles(chore.defRot);
-    auto& plain = scene.CreateObject("Default", &head.transform());
-    VacuumLook(plain, {0.3f, 0.45f, 0.8f, 1}, {0.2f, 0.2f, 0.22f, 1}, 1.0f);
-    // The won vacuum: red and gold with a broad nozzle lit along its lip.
-    auto& deluxe = scene.CreateObject("Upgraded", &head.transform());
-    VacuumLook(deluxe, {0.85f, 0.12f, 0.12f, 1}, {0.95f, 0.78f, 0.25f, 1}, 1.3f);
-    AddSolid(deluxe, "Light", eng::Primitives::Box({0.02f, 0.02f, 0.38f}), {0.6f, 1.0f, 1.0f, 1},
-             {SofaCleanSystem::kHover.y - 0.11f, 0.05f, 0});
-    deluxe.SetActive(false);
-    chore.myDefaultItem = &plain;
-    chore.myUpgradedItem = &deluxe;
+    AddToolLooks(
+        head, chore,
+        [](eng::SceneObject& plain) { VacuumLook(plain, {0.3f, 0.45f, 0.8f, 1}, {0.2f, 0.2f, 0.22f, 1}, 1.0f); },
+        // The won vacuum: red and gold with a broad nozzle lit along its lip.
+        [](eng::SceneObject& deluxe) {
+            VacuumLook(deluxe, {0.85f, 0.12f, 0.12f, 1}, {0.95f, 0.78f, 0.25f, 1}, 1.3f);
+            AddSolid(deluxe, "Light", eng::Primitives::Box({0.02f, 0.02f, 0.38f}), {0.6f, 1.0f, 1.0f, 1},
+                     {SofaCleanSystem::kHover.y - 0.11f, 0.05f, 0});
+        });
     return head;
 }
 

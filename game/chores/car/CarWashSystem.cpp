@@ -38,18 +38,7 @@ void CarWashSystem::OnRelease() {
 
 void CarWashSystem::MeasureReach(FingerReach& reach) {
     CarTurntable* turntable = myCarRotationScript.Get();
-    if (!turntable) {
-        reach.MarkFromHere();
-        return;
-    }
-    eng::Transform& table = turntable->transform();
-    const glm::quat now = table.rotation();
-    for (int pose = 0; pose < kReachPoses; ++pose) {
-        const float yaw = 360.0f * static_cast<float>(pose) / static_cast<float>(kReachPoses);
-        table.SetRotation(eng::Transform::EulerToQuat({0.0f, yaw, 0.0f}) * now);
-        reach.MarkFromHere();
-    }
-    table.SetRotation(now);
+    MarkFromEachTurn(reach, turntable ? &turntable->transform() : nullptr, kReachPoses);
 }
 
 void CarWashSystem::CleanAll() {

@@ -1,5 +1,6 @@
 #include "game/chores/paint/FingerReach.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -82,4 +83,18 @@ void FingerReach::LookAt(const glm::mat4& localToWorld, const glm::mat3& normalT
     if (hit.distance < along - (1e-3f + 2e-3f * along)) return;
     spots_.push_back({static_cast<uint32_t>(vertex), finger});
     if (!ui_.Contains(finger)) found_[vertex] = 1;
+}
+
+void MarkFromEachTurn(FingerReach& reach, eng::Transform* table, int poses) {
+    if (!table) {
+        reach.MarkFromHere();
+        return;
+    }
+    const glm::quat now = table->rotation();
+    for (int pose = 0; pose < poses; ++pose) {
+        const float yaw = 360.0f * static_cast<float>(pose) / static_cast<float>(poses);
+        table->SetRotation(eng::Transform::EulerToQuat({0.0f, yaw, 0.0f}) * now);
+        reach.MarkFromHere();
+    }
+    table->SetRotation(now);
 }

@@ -22,6 +22,7 @@
 namespace eng {
 class Camera;
 class MeshRenderer;
+class Transform;
 class World;
 }  // namespace eng
 
@@ -88,3 +89,8 @@ private:
     size_t next_ = 0;  // the first vertex MeasureSome has not looked at
     size_t casts_ = 0;
 };
+
+// Marks what a finger can reach on a model a turntable turns about the vertical: the table
+// is put at `poses` angles evenly round from where it is, each looked from, then put back.
+// With no table, the model is looked at as it stands.
+void MarkFromEachTurn(FingerReach& reach, eng::Transform* table, int poses);

@@ -139,18 +139,7 @@ void SofaCleanSystem::OnRelease() {
 }
 
 void SofaCleanSystem::MeasureReach(FingerReach& reach) {
-    if (!sofaP) {
-        reach.MarkFromHere();
-        return;
-    }
-    eng::Transform& table = sofaP->transform();
-    const glm::quat now = table.rotation();
-    for (int pose = 0; pose < kReachPoses; ++pose) {
-        const float yaw = 360.0f * static_cast<float>(pose) / static_cast<float>(kReachPoses);
-        table.SetRotation(eng::Transform::EulerToQuat({0.0f, yaw, 0.0f}) * now);
-        reach.MarkFromHere();
-    }
-    table.SetRotation(now);
+    MarkFromEachTurn(reach, sofaP ? &sofaP->transform() : nullptr, kReachPoses);
 }
 
 void SofaCleanSystem::EndGame() {
