@@ -29,8 +29,8 @@ constexpr glm::vec4 kIron{0.13f, 0.13f, 0.15f, 1};
 constexpr glm::vec4 kSteel{0.72f, 0.74f, 0.77f, 1};
 constexpr glm::vec4 kWorktop{0.5f, 0.36f, 0.25f, 1};
 constexpr glm::vec4 kTile{0.62f, 0.8f, 0.82f, 1};
-// Where the brush rests while no finger is down: off the cooktop's right edge, over the worktop.
-constexpr glm::vec3 kRest{1.2f, kTopHeight + 0.25f, -0.25f};
+// Where the brush rests while no finger is down: standing on the cooktop's front right corner.
+constexpr glm::vec3 kRest{0.62f, kTopHeight + 0.02f, -0.36f};
 
 // The one stove template: the cooktop the chore paints, a copy made under the chore's level.
 eng::MeshRenderer& StoveTop(eng::SceneObject& copy) {
@@ -272,7 +272,6 @@ void BuildSofaChore(eng::SceneObject& root) {
                      .sceneObject();
     wall.SetTag(SofaCleanSystem::kWallTag);
     wall.AddComponent<eng::BoxCollider>().SetSize({8, 3.5f, 0.1f});
-    AddSolid(view, "Picture", eng::Primitives::Box({0.8f, 0.5f, 0.04f}), {0.3f, 0.5f, 0.75f, 1}, {0.7f, 1.45f, 2.13f});
 
     auto& turntable = scene.CreateObject("Turntable", &view.transform());
     turntable.transform().SetLocalPosition({0, 0.4f, 0});

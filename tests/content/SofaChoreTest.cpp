@@ -180,12 +180,10 @@ TEST(SofaChore, NothingIsPaintedBeforeTheMeshIsTaken) {
     s.sofa.rotation = glm::vec3(0.0f);
     const eng::SceneObject& body = s.sofa.SofaMeshF->sceneObject();
     const eng::Mesh& mesh = *s.sofa.SofaMeshF->mesh;
-    const glm::vec3 seat = s.sofa.SofaMeshF->transform().TransformPoint(mesh.positions[0]);
     std::optional<glm::vec2> at;
-    size_t v = 0;
-    for (; v < mesh.positions.size() && !at; ++v)
+    for (size_t v = 0; v < mesh.positions.size() && !at; ++v)
         at = s.Pressable(body, s.sofa.SofaMeshF->transform().TransformPoint(mesh.positions[v]));
-    ASSERT_TRUE(at) << seat.x;
+    ASSERT_TRUE(at) << "some of the sofa in sight";
     s.w.t.world.input.InjectPointerDown(*at);
     s.w.t.Seconds(0.1f);
     EXPECT_FALSE(s.sofa.sMesh);
@@ -204,9 +202,8 @@ TEST(SofaChore, TheVacuumHoversOverTheSpotAndGoesBackWhenLifted) {
     s.TakeMesh();
     eng::SceneObject& hair = *s.CountedHairs().front();
     eng::SceneObject& body = s.sofa.SofaMeshF->sceneObject();
-    // A spot on a seat cushion's top: the vertex nearest just beside the first hair.
-    const glm::vec3 near = hair.transform().position() + glm::vec3(0.15f, 0, 0.15f);
-    std::optional<glm::vec2> at = s.Pressable(body, near);
+    // A spot on the cushion just beside the first hair.
+    std::optional<glm::vec2> at = s.Pressable(body, hair.transform().position() + glm::vec3(0.15f, 0, 0.15f));
     ASSERT_TRUE(at);
     eng::Input& in = s.w.t.world.input;
     in.InjectPointerDown(*at);
