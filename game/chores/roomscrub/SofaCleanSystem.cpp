@@ -104,7 +104,9 @@ void SofaCleanSystem::WhileHeld() {
     Loop(true, StrokeVolume(speed_, kLoudAt, kVacuumVolume));
 }
 
-bool SofaCleanSystem::OnTouch(const eng::RaycastHit& hit) {
+// Every frame the ray meets something: the head hovers there and sucks up a hair it meets;
+// all of it is painted, the floor and the wall too (they have nothing to paint).
+bool SofaCleanSystem::Paints(const eng::RaycastHit& hit) {
     eng::SceneObject* touched = hit.sceneObject;
     if (touched && std::string_view(touched->name()).starts_with(kHairPrefix) && touched->activeSelf()) {
         touched->SetActive(false);  // sucked up: counted once, as it is gone

@@ -78,7 +78,7 @@ public:
 
 protected:
     void WhileHeld() override;
-    bool OnTouch(const eng::RaycastHit& hit) override;
+    bool Paints(const eng::RaycastHit& hit) override;
     void OnProgress(float progress) override { SetProgress(SofaProgress(progress, HairCountDone, HairCountMax)); }
     void OnRelease() override;
     void MeasureReach(FingerReach& reach) override;

@@ -44,18 +44,17 @@ void StoveSystem::SetUpgradedItem() {
     ShowUpgradedOrDefaultItem("StoveSystem");
 }
 
-bool StoveSystem::OnTouch(const eng::RaycastHit& hit) {
+bool StoveSystem::Paints(const eng::RaycastHit& hit) {
     if (!hit.sceneObject || !hit.sceneObject->CompareTag(kPropTag)) return true;
     // A room prop under the brush dashes off; it is never scrubbed through.
     if (auto* prop = hit.sceneObject->GetComponent<CollideIntractable>()) prop->OnHit(true);
     return false;
 }
 
-void StoveSystem::OnMiss(const eng::Ray& ray) {
-    const float f = FollowFraction(world().time.deltaTime, Smooth);
+void StoveSystem::OnMiss(const eng::Ray& ray, float fraction) {
     const glm::vec3 air = ray.GetPoint(kAirDepth);
-    if (detect) FollowToward(detect->transform(), air, f);
-    if (brushHandle) FollowToward(brushHandle->transform(), air, f);
+    if (detect) FollowToward(detect->transform(), air, fraction);
+    if (brushHandle) FollowToward(brushHandle->transform(), air, fraction);
 }
 
 void StoveSystem::OnPass(const PaintPass&, const eng::RaycastHit& hit) {

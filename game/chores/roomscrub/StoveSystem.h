@@ -51,8 +51,8 @@ public:
 
 protected:
     eng::MeshPtr& paintedMesh() override { return mMesh; }
-    bool OnTouch(const eng::RaycastHit& hit) override;
-    void OnMiss(const eng::Ray& ray) override;
+    bool Paints(const eng::RaycastHit& hit) override;
+    void OnMiss(const eng::Ray& ray, float fraction) override;
     void OnPass(const PaintPass& pass, const eng::RaycastHit& hit) override;
     void WhileHeld() override;
     void WhileIdle() override;
