@@ -107,6 +107,27 @@ TEST(StoveChore, TheHandleStandsOffTheSurfaceAndTheBrushRestsWhenLifted) {
     EXPECT_LT(glm::distance(s.stove.detect->transform().position(), s.stove.defPos), 0.01f);
 }
 
+// A finger that slides off the stove keeps the brush following it in the air, as far from the
+// camera as it was, painting nothing.
+TEST(StoveChore, OffTheStoveTheBrushFollowsTheFingerInTheAir) {
+    Stove s;
+    s.WithoutMouse();
+    const glm::vec2 on = s.FingerOn(s.WorldOf(s.Middle()));
+    const glm::vec2 off = on - glm::vec2(0, 260);  // the oven door, which the brush goes past
+    eng::Input& in = s.w.t.world.input;
+    in.InjectPointerDown(on);
+    s.w.t.Seconds(0.3f);
+    const glm::vec3 eye = s.w.cam->transform().position();
+    const float depth = glm::distance(eye, s.stove.detect->transform().position());
+    const int white = s.White();
+    in.InjectPointerMove(off);
+    s.w.t.Seconds(0.5f);
+    const glm::vec3 brush = s.stove.detect->transform().position();
+    EXPECT_NEAR(glm::distance(eye, brush), depth, 0.01f);
+    EXPECT_LT(glm::distance(glm::vec2(s.w.cam->WorldToScreenPoint(brush)), off), 2.0f) << "under the finger";
+    EXPECT_EQ(s.White(), white);
+}
+
 // A prop tagged "Intractable" over the cooktop is touched, not scrubbed through: the brush
 // follows the finger onto it and the enamel under it stays as it was. The toy mouse roaming
 // the cooktop dashes off when the brush meets it.

@@ -51,10 +51,14 @@ bool StoveSystem::Paints(const eng::RaycastHit& hit) {
     return false;
 }
 
+// A finger off the stove keeps the brush following it in the air, as far from the camera as
+// the brush is now, so it slides across rather than flying at the player.
 void StoveSystem::OnMiss(const eng::Ray& ray, float fraction) {
-    const glm::vec3 air = ray.GetPoint(kAirDepth);
-    if (detect) FollowToward(detect->transform(), air, fraction);
-    if (brushHandle) FollowToward(brushHandle->transform(), air, fraction);
+    if (!detect) return;
+    const glm::vec3 air = ray.GetPoint(glm::distance(ray.origin, detect->transform().position()));
+    const glm::vec3 handleOff = brushHandle ? brushHandle->transform().position() - detect->transform().position() : glm::vec3(0.0f);
+    FollowToward(detect->transform(), air, fraction);
+    if (brushHandle) FollowToward(brushHandle->transform(), air + handleOff, fraction);
 }
 
 void StoveSystem::OnPass(const PaintPass&, const eng::RaycastHit& hit) {

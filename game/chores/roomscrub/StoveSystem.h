@@ -19,7 +19,6 @@ public:
     static constexpr float kHandleLift = 0.7f;  // the handle's end stands this far off the surface
     static constexpr float kShineScale = 0.25f;
     static constexpr float kFollow = 25.0f;     // a frame closes clamp(frame time × 25, 0, 1) of the gap
-    static constexpr float kAirDepth = 3.0f;    // a finger off every surface holds the brush this far from the camera
     static constexpr const char* kPropTag = "Intractable";
     // Steps of 20, white once past 100, sixty passes a second; 240 vertices may stay dirty.
     static constexpr DirtRule kRule{.step = 20, .ceiling = 100, .cleanAbove = 0.9f, .spareVertices = 240,
