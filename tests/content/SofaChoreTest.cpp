@@ -194,8 +194,8 @@ TEST(SofaChore, NothingIsPaintedBeforeTheMeshIsTaken) {
     EXPECT_GT(s.w.reported, 0.0f) << "the stroke held from the start paints once the mesh is there";
 }
 
-// Held, the head hovers 0.35 above the spot with its nozzle turned into the fabric; lifted,
-// it glides back to its resting depth and turn.
+// Held, the head hovers 0.35 above the spot with its nozzle turned into the fabric (over the
+// floor it keeps its turn); lifted, it glides back to its resting depth and turn.
 TEST(SofaChore, TheVacuumHoversOverTheSpotAndGoesBackWhenLifted) {
     Sofa s;
     s.sofa.rotation = glm::vec3(0.0f);
@@ -222,6 +222,19 @@ TEST(SofaChore, TheVacuumHoversOverTheSpotAndGoesBackWhenLifted) {
     EXPECT_NEAR(head.localPosition().z, s.sofa.defpos.z, 1e-3f);
     EXPECT_GT(std::abs(glm::dot(head.localRotation(), eng::Transform::EulerToQuat(s.sofa.defRot))), 0.999f);
     EXPECT_LT(s.w.loop().volume(), 0.1f);
+
+    // Near the bottom of the screen, in front of the rug: the floor.
+    const glm::vec2 floor(0.5f * s.w.cam->screenSize().x, 40.0f);
+    ASSERT_TRUE(eng::Physics::Raycast(s.w.cam->ScreenPointToRay(floor), eng::Physics::kMaxRayDistance,
+                                      eng::Physics::kAllLayers, &hit));
+    ASSERT_TRUE(hit.sceneObject->CompareTag(SofaCleanSystem::kFloorTag));
+    const glm::quat rest = head.rotation();
+    in.InjectPointerDown(floor);
+    s.w.t.Seconds(0.5f);
+    EXPECT_LT(glm::distance(head.position(), hit.point + SofaCleanSystem::kHover), 1e-3f);
+    EXPECT_GT(std::abs(glm::dot(head.rotation(), rest)), 0.9999f) << "over the floor the head keeps its turn";
+    in.InjectPointerUp(floor);
+    s.w.t.Frame();
 }
 
 // The won tool shows only when it was won and is the one chosen, on the stove and the sofa.
