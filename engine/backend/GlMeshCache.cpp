@@ -96,7 +96,10 @@ const GlMeshCache::Buffers* GlMeshCache::Sync(const MeshPtr& mesh) {
     const Mesh& m = *mesh;
     if (e.geometryVersion != m.geometryVersion()) {
         UploadGeometry(m, e);
-    } else if (e.drawable && e.colorVersion != m.colorVersion()) {
+    } else if (e.indexVersion != m.indexVersion()) {
+        UploadIndices(m, e);
+    }
+    if (e.drawable && e.colorVersion != m.colorVersion()) {
         if (m.colors.size() == e.vertexCount) {
             glBindBuffer(GL_ARRAY_BUFFER, e.buffers.color);
             glBufferSubData(GL_ARRAY_BUFFER, 0, Bytes(m.colors), m.colors.data());
@@ -112,6 +115,8 @@ const GlMeshCache::Buffers* GlMeshCache::Sync(const MeshPtr& mesh) {
 
 void GlMeshCache::UploadGeometry(const Mesh& m, Entry& e) {
     e.geometryVersion = m.geometryVersion();
+    e.colorVersion = m.colorVersion();
+    e.indexVersion = m.indexVersion();
     const std::string problem = Problem(m);
     e.drawable = problem.empty();
     if (!e.drawable) {
@@ -127,14 +132,35 @@ void GlMeshCache::UploadGeometry(const Mesh& m, Entry& e) {
     glBufferData(GL_ARRAY_BUFFER, Bytes(m.colors), m.colors.data(), GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, b.uv);
     glBufferData(GL_ARRAY_BUFFER, Bytes(m.uvs), m.uvs.data(), GL_STATIC_DRAW);
+    e.vertexCount = m.positions.size();
+    e.buffers.flatFaces = FlatFaces(m);
+    SendIndices(m, e);
+    ++geometryUploads_;
+}
+
+// The vertices stay as they were; the triangles are a new list over them. A list that got
+// empty or points past the vertices makes the mesh undrawable, as a full upload would.
+void GlMeshCache::UploadIndices(const Mesh& m, Entry& e) {
+    const std::string problem = Problem(m);
+    e.drawable = problem.empty() && m.positions.size() == e.vertexCount;
+    if (!e.drawable) {
+        Log("renderer: mesh \"" + m.name + "\" is not drawn: " +
+            (problem.empty() ? "its vertex count changed without GeometryChanged" : problem));
+        e.indexVersion = m.indexVersion();
+        return;
+    }
+    e.buffers.flatFaces = FlatFaces(m);
+    SendIndices(m, e);
+    ++indexUploads_;
+}
+
+void GlMeshCache::SendIndices(const Mesh& m, Entry& e) {
     // The element buffer belongs to the vertex array: bind that first so no other is changed.
-    glBindVertexArray(b.vertexArray);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, Bytes(m.indices), m.indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(e.buffers.vertexArray);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, Bytes(m.indices), m.indices.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
     e.buffers.indexCount = static_cast<int>(m.indices.size());
-    e.buffers.flatFaces = FlatFaces(m);
-    e.vertexCount = m.positions.size();
-    ++geometryUploads_;
+    e.indexVersion = m.indexVersion();
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // GlMeshCache: the GPU copy of each mesh the renderer draws, one buffer per vertex stream.
 // A mesh whose colours alone changed (dirt painting, every frame) has only its colour
-// buffer rewritten; a geometry change uploads everything. Entries of meshes that died are
+// buffer rewritten, one whose triangle list alone changed only its index buffer; a
+// geometry change uploads everything. Entries of meshes that died are
 // released by ReleaseDead.
 #pragma once
 
@@ -36,6 +37,7 @@ public:
 
     // Counts since the cache was made: what the tests and the benchmark watch.
     int64_t colorUploads() const { return colorUploads_; }
+    int64_t indexUploads() const { return indexUploads_; }
     int64_t geometryUploads() const { return geometryUploads_; }
 
 private:
@@ -44,15 +46,19 @@ private:
         Buffers buffers;
         uint64_t geometryVersion = 0;
         uint64_t colorVersion = 0;
+        uint64_t indexVersion = 0;
         size_t vertexCount = 0;  // as uploaded: the colour buffer's size
         bool drawable = false;
     };
 
     void UploadGeometry(const Mesh& mesh, Entry& e);
+    void UploadIndices(const Mesh& mesh, Entry& e);
+    static void SendIndices(const Mesh& mesh, Entry& e);
     static void Release(Entry& e);
 
     std::unordered_map<const Mesh*, Entry> entries_;
     int64_t colorUploads_ = 0;
+    int64_t indexUploads_ = 0;
     int64_t geometryUploads_ = 0;
 };
 

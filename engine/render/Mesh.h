@@ -1,6 +1,7 @@
 // Mesh: triangles with per-vertex positions, normals, colours and UVs, in the mesh's local
 // space. Dirt painting rewrites colours every frame, so colour edits bump their own
-// version and the renderer re-uploads only that stream.
+// version and the renderer re-uploads only that stream; a batch that drops or restores
+// whole pieces (cut grass) rewrites only its triangle list, and re-uploads only that.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +35,13 @@ public:
     int vertexCount() const { return static_cast<int>(positions.size()); }
     Bounds bounds() const;
 
-    // Call after editing colours (cheap upload) or anything else (full upload).
+    // Call after editing colours (cheap upload), only the indices (cheap upload) or
+    // anything else (full upload).
     void ColorsChanged() { ++colorVersion_; }
-    void GeometryChanged() { ++geometryVersion_; ++colorVersion_; }
+    void IndicesChanged() { ++indexVersion_; }
+    void GeometryChanged() { ++geometryVersion_; ++colorVersion_; ++indexVersion_; }
     uint64_t colorVersion() const { return colorVersion_; }
+    uint64_t indexVersion() const { return indexVersion_; }
     uint64_t geometryVersion() const { return geometryVersion_; }
 
     // Fills in missing normals (smooth, from the triangles), colours (white) and UVs (zero).
@@ -45,6 +49,7 @@ public:
 
 private:
     uint64_t colorVersion_ = 1;
+    uint64_t indexVersion_ = 1;
     uint64_t geometryVersion_ = 1;
 };
 

@@ -151,6 +151,44 @@ TEST_P(RenderGl, ColourOnlyChangesUploadOnlyColoursAndShow) {
     EXPECT_TRUE(ColorNear(At(shot, 0.1f, 0.1f), {0, 0, 0}));
 }
 
+// A batch that drops pieces (cut grass) sends only its triangle list; the vertices stay.
+TEST_P(RenderGl, IndexOnlyChangesUploadOnlyTheTriangleList) {
+    AddCamera();
+    AddLight(LightType::Ambient, glm::vec4(1), 1.0f);
+    const eng::MeshPtr mesh = Quad();
+    AddQuad("Quad", Material::Make(), mesh);
+    const eng::GlMeshCache& gpu = window->renderer().meshes();
+    Shot();
+    const int64_t colours = gpu.colorUploads(), indices = gpu.indexUploads(), geometry = gpu.geometryUploads();
+
+    mesh->indices.resize(3);  // the bottom right half only
+    mesh->IndicesChanged();
+    eng::Texture shot = Shot();
+    EXPECT_TRUE(ColorNear(At(shot, 0.5f, 0.1f), {1, 1, 1}));
+    EXPECT_TRUE(ColorNear(At(shot, 0.5f, 0.9f), {0, 0, 0}));
+    EXPECT_EQ(gpu.indexUploads(), indices + 1);
+    EXPECT_EQ(gpu.colorUploads(), colours);
+    EXPECT_EQ(gpu.geometryUploads(), geometry);
+
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    mesh->IndicesChanged();
+    for (glm::vec4& c : mesh->colors) c = {0, 1, 0, 1};
+    mesh->ColorsChanged();
+    shot = Shot();
+    EXPECT_TRUE(ColorNear(At(shot, 0.5f, 0.9f), {0, 1, 0})) << "both changes in one frame";
+    EXPECT_EQ(gpu.indexUploads(), indices + 2);
+    EXPECT_EQ(gpu.colorUploads(), colours + 1);
+
+    // A list past the vertices is refused, as a full upload would refuse it, until mended.
+    mesh->indices = {0, 2, 9};
+    mesh->IndicesChanged();
+    EXPECT_TRUE(ColorNear(At(Shot(), 0.5f, 0.1f), {0, 0, 0}));
+    mesh->indices = {0, 2, 1};
+    mesh->IndicesChanged();
+    EXPECT_TRUE(ColorNear(At(Shot(), 0.5f, 0.1f), {0, 1, 0}));
+    EXPECT_EQ(gpu.geometryUploads(), geometry);
+}
+
 TEST_P(RenderGl, MaterialsBlendTexturesTintAndGlow) {
     AddCamera();
     eng::Light& ambient = AddLight(LightType::Ambient, glm::vec4(1), 1.0f);
