@@ -33,6 +33,7 @@ BotPlayFn BotPlayFor(CHORES_TASK kind) {
         case CHORES_TASK::WATER_PLANTS: return SteerCanOverPlant;
         case CHORES_TASK::ROBOTIC_CLEAN: return DriveRobotToPieces;
         case CHORES_TASK::SOFA_CAM: return VacuumWhatIsSeen;
+        case CHORES_TASK::LAWN_MOVER: return SteerMowerByJoystick;
         default:
             return RubWhatIsSeen;
     }

@@ -93,3 +93,5 @@ std::vector<BotStroke> StrokeUnderLeaves(const BotView& view);
 std::vector<BotStroke> SteerCanOverPlant(const BotView& view);
 // Drags the robot vacuum towards the nearest piece it sees (RobotPlay.cpp).
 std::vector<BotStroke> DriveRobotToPieces(const BotView& view);
+// Holds the on-screen joystick and pushes it toward the nearest uncut grass (LawnPlay.cpp).
+std::vector<BotStroke> SteerMowerByJoystick(const BotView& view);

@@ -9,6 +9,7 @@
 #include "content/chores/HandWashAndFlossChores.h"
 #include "content/chores/HeatBarChores.h"
 #include "content/chores/HygieneChores.h"
+#include "content/chores/LawnChore.h"
 #include "content/chores/MosquitoChore.h"
 #include "content/chores/PetChores.h"
 #include "content/chores/RakePoolChores.h"
@@ -38,7 +39,7 @@ constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::WASHROOM_CLEANING, BuildWashroomChore},
     {CHORES_TASK::STOVE_CLEANING, BuildStoveChore},
     {CHORES_TASK::FLOOR_CLEANING, BuildFloorChore},
-    {CHORES_TASK::LAWN_MOVER, BuildStandInChore},
+    {CHORES_TASK::LAWN_MOVER, BuildLawnChore},
     {CHORES_TASK::RAKE_LEAVES, BuildRakeChore},
     {CHORES_TASK::SOFA_CAM, BuildSofaChore},
     {CHORES_TASK::SEW_PATCH, BuildSewPatchChore},

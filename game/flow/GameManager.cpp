@@ -8,6 +8,7 @@
 #include "game/cameras/camEffect.h"
 #include "game/chores/ChoreHost.h"
 #include "game/chores/ChoreManager.h"
+#include "game/chores/lawn/GrassGen.h"
 #include "game/chores/shoe/ShoePolishSystem.h"
 #include "game/effects/Sparkle.h"
 #include "game/fail/FailManager.h"
@@ -155,10 +156,14 @@ void GameManager::OnJumpToNext() {
 }
 
 // The chore is lost and the fail screen is up: the chore stops taking touches, nothing
-// loops under the screen. The sewing chore's own screens would sit over it, so it goes now.
+// loops under the screen and the lawn's joystick goes. The sewing chore's own screens would sit
+// over it, so it goes now.
 void GameManager::OnChoreFailed() {
     ChoreParentAbstract* holder = CurrentChoreParent.Get();
-    if (holder && holder->MyChore) holder->MyChore->InputActive = false;
+    if (holder && holder->MyChore) {
+        holder->MyChore->InputActive = false;
+        ShowLawnInput(*holder->MyChore, false);
+    }
     if (holder && holder->CurrentTask == CHORES_TASK::SEW_PATCH) {
         DisableSystemInput();
         DisableAllSystem();

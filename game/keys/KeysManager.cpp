@@ -7,6 +7,7 @@
 #include "game/ads/Ad_Manager.h"
 #include "game/chores/ChoreAbstractClass.h"
 #include "game/chores/ChoreHost.h"
+#include "game/chores/lawn/GrassGen.h"
 #include "game/economy/CoinsAndKeys.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/fail/FailManager.h"
@@ -86,7 +87,10 @@ void KeysManager::OpenScreen() {
 void KeysManager::ShowScreen() {
     Show(g_CentreKey, true);
     SoundManager::Instance()->DisableAllLoopSound();
-    if (ChoreAbstractClass* chore = playing_.Get()) chore->InputActive = false;
+    if (ChoreAbstractClass* chore = playing_.Get()) {
+        ShowLawnInput(*chore, false);
+        chore->InputActive = false;
+    }
     ScreenShown.Raise();
     Show(g_KeysScreen, true);
     Show(g_Claim, true);
@@ -165,7 +169,10 @@ void KeysManager::FlyKey() {
 }
 
 void KeysManager::CloseScreen() {
-    if (ChoreAbstractClass* chore = playing_.Get()) chore->InputActive = true;
+    if (ChoreAbstractClass* chore = playing_.Get()) {
+        chore->InputActive = true;
+        ShowLawnInput(*chore, true);
+    }
     Show(g_KeysScreen, false);
     FailManager::Instance()->IsPauseState = false;
     SoundManager::Instance()->EnableAllLoopSound();
