@@ -4,11 +4,13 @@
 // knob goes (up the screen drives the mower away from the camera).
 #include <array>
 #include <limits>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "app/bot/BotPlay.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
@@ -17,7 +19,8 @@
 
 namespace {
 
-constexpr float kPush = 0.9f;  // of the knob's free travel: a firm push, inside the ring
+constexpr float kPush = 0.9f;        // of the knob's free travel: a firm push, inside the ring
+constexpr float kBodyHeight = 0.5f;  // above the mower's origin: where its body meets walls
 
 // The joystick's middle and the knob's free travel, in window pixels.
 struct StickOnScreen {
@@ -31,24 +34,44 @@ StickOnScreen Locate(const MobileInputController& stick) {
     return {(ring[0] + ring[2]) * 0.5f, 0.5f * ((ring[2].x - ring[0].x) - (knob[2].x - knob[0].x))};
 }
 
-// The uncut tuft whose picture is nearest the mower's, as a way across the screen; none when
-// no uncut tuft shows.
+// Nothing solid (a bed, the fence, the gnome) stands on the straight way from the mower to
+// `to`, at the height its body rides.
+bool ClearWay(const eng::SceneObject& mower, glm::vec3 to, std::vector<eng::RaycastHit>& hits) {
+    const glm::vec3 from = mower.transform().position() + glm::vec3(0.0f, kBodyHeight, 0.0f);
+    to.y = from.y;
+    const float distance = glm::distance(from, to);
+    if (distance < 1e-3f) return true;
+    eng::Physics::RaycastAll({from, (to - from) / distance}, distance, eng::Physics::kAllLayers, hits);
+    for (const eng::RaycastHit& hit : hits)
+        if (hit.sceneObject && !hit.sceneObject->transform().IsChildOf(mower.transform())) return false;
+    return true;
+}
+
+// The uncut tuft whose picture is nearest the mower's and that the mower can drive straight
+// at, as a way across the screen; failing that the nearest one; none when no uncut tuft shows.
 bool WayToNearestGrass(const GrassGen& lawn, const eng::Camera& cam, glm::vec2& way) {
     const GrassField& field = lawn.field();
     const eng::SceneObject* bush = lawn.bush.Get();
-    if (!bush || !lawn.mover) return false;
-    const glm::vec3 mower = cam.WorldToScreenPoint(lawn.mover->transform().position());
+    const eng::SceneObject* mower = lawn.mover.Get();
+    if (!bush || !mower) return false;
+    const glm::vec2 from(cam.WorldToScreenPoint(mower->transform().position()));
     const glm::vec2 screen = cam.screenSize();
-    float best = std::numeric_limits<float>::max();
+    std::vector<eng::RaycastHit> hits;
+    constexpr float kNone = std::numeric_limits<float>::max();
+    float bestClear = kNone, bestAny = kNone;
+    glm::vec2 wayAny{0.0f};
     for (int blade = 0; blade < field.bladeCount(); ++blade) {
         if (field.IsCut(blade)) continue;
-        const glm::vec3 at = cam.WorldToScreenPoint(bush->transform().TransformPoint(field.BladePosition(blade)));
+        const glm::vec3 world = bush->transform().TransformPoint(field.BladePosition(blade));
+        const glm::vec3 at = cam.WorldToScreenPoint(world);
         if (at.z <= 0.0f || at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y) continue;
-        const glm::vec2 gap = glm::vec2(at) - glm::vec2(mower);
+        const glm::vec2 gap = glm::vec2(at) - from;
         const float d = glm::dot(gap, gap);
-        if (d < best) best = d, way = gap;
+        if (d < bestAny) bestAny = d, wayAny = gap;
+        if (d < bestClear && ClearWay(*mower, world, hits)) bestClear = d, way = gap;
     }
-    return best < std::numeric_limits<float>::max();
+    if (bestClear == kNone) way = wayAny;
+    return bestAny < kNone;
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ void BedLawn(eng::SceneObject& copy) {
 // Two lawns either side of a stepping-stone path down the middle.
 void PathLawn(eng::SceneObject& copy) {
     eng::SceneObject& bush = Bush(copy);
-    GrassGen::PopulateGrass(bush, {-6.5f * kStep, 0.0f, 11.0f * kStep}, 23, 6);
+    GrassGen::PopulateGrass(bush, {-5.5f * kStep, 0.0f, 11.0f * kStep}, 23, 5);
     eng::SceneObject& right = copy.scene().CreateObject("Right", &copy.transform());
-    GrassGen::PopulateGrass(right, {1.5f * kStep, 0.0f, 11.0f * kStep}, 23, 6);
+    GrassGen::PopulateGrass(right, {1.5f * kStep, 0.0f, 11.0f * kStep}, 23, 5);
     // One parent holds every blade: the right half joins the left, named on from it.
     int count = bush.transform().childCount();
     while (right.transform().childCount() > 0) {
