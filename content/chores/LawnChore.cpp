@@ -11,6 +11,7 @@
 
 #include "content/chores/ChoreCanvas.h"
 #include "content/chores/PaintChoreParts.h"
+#include "content/chores/RoamingProps.h"
 #include "content/hud/HudWidgets.h"
 #include "content/keys/KeyHider.h"
 #include "engine/core/Scene.h"
@@ -39,6 +40,7 @@ constexpr glm::vec3 kMowerStart{0.0f, GrassGen::kMoverHeight, -3.95f};
 constexpr glm::vec2 kStickAt{-330.0f, kHudBottom + 190.0f};
 constexpr float kRing = 320.0f;
 constexpr float kKnob = 140.0f;
+constexpr float kDogScale = 0.55f;
 
 // A solid box without a look: what the mower stops at.
 void Wall(eng::SceneObject& parent, const char* name, glm::vec3 at, glm::vec3 size) {
@@ -284,6 +286,8 @@ void BuildLawnChore(eng::SceneObject& root) {
     FlowerBed(view, kBedX);
     Gnome(view);
     NearTree(view);
+    // The family dog sits on the lawn; the mower sends it off to another spot on it.
+    roaming::AddDog(view, {0.0f, 0.0f, 0.0f}, {3.0f, 6.0f}, kDogScale, /*hidesKey=*/true);
     chore.mover = &Mower(chore, view);
 
     eng::SceneObject& canvas = AddChoreCanvas(choreObj);
