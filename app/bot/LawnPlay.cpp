@@ -62,7 +62,9 @@ bool WayToNearestGrass(const GrassGen& lawn, const eng::Camera& cam, glm::vec2& 
     glm::vec2 wayAny{0.0f};
     for (int blade = 0; blade < field.bladeCount(); ++blade) {
         if (field.IsCut(blade)) continue;
-        const glm::vec3 world = bush->transform().TransformPoint(field.BladePosition(blade));
+        // The tuft's middle, where the screen shows it.
+        const glm::vec3 world = bush->transform().TransformPoint(field.BladePosition(blade) +
+                                                                 glm::vec3(0.0f, 0.5f * GrassField::kLeafHeight, 0.0f));
         const glm::vec3 at = cam.WorldToScreenPoint(world);
         if (at.z <= 0.0f || at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y) continue;
         const glm::vec2 gap = glm::vec2(at) - from;

@@ -286,8 +286,11 @@ void BuildLawnChore(eng::SceneObject& root) {
     FlowerBed(view, kBedX);
     Gnome(view);
     NearTree(view);
-    // The family dog sits on the lawn; the mower sends it off to another spot on it.
-    roaming::AddDog(view, {0.0f, 0.0f, 0.0f}, {3.0f, 6.0f}, kDogScale, /*hidesKey=*/true);
+    // The family dog sits on the lawn; the mower sends it off to another spot on it. The mower
+    // meets it through the trigger alone: a dog walking into the mower's body would wedge it.
+    eng::SceneObject& dog = roaming::AddDog(view, {0.0f, 0.0f, 0.0f}, {3.0f, 6.0f}, kDogScale, /*hidesKey=*/true);
+    for (eng::BoxCollider* box : dog.GetComponentsInChildren<eng::BoxCollider>(true))
+        if (!box->isTrigger()) box->SetEnabled(false);
     chore.mover = &Mower(chore, view);
 
     eng::SceneObject& canvas = AddChoreCanvas(choreObj);

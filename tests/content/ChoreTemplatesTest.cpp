@@ -40,9 +40,7 @@ TEST(ChoreTemplates, TableAndRotationNameTheSameKinds) {
 // The kinds whose own mini-game is still to be built, and so play the stand-in panel. A kind
 // that gets its game leaves this list; one that falls back to the panel by mistake shows here.
 TEST(ChoreTemplates, OnlyTheseKindsStillPlayTheStandIn) {
-    const std::set<CHORES_TASK> expected{
-        CHORES_TASK::LAWN_MOVER,
-    };
+    const std::set<CHORES_TASK> expected{};
     std::set<CHORES_TASK> standIn;
     for (const content::ChoreTemplate& row : content::ChoreTemplates())
         if (row.build == content::BuildStandInChore) standIn.insert(row.kind);
