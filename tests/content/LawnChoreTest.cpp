@@ -157,3 +157,170 @@ TEST(LawnChore, MowingEveryLayoutByTheJoystickFinishesItAtAnyFrameRate) {
         EXPECT_EQ(sizes.size(), static_cast<size_t>(kLayouts)) << "every layout played";
     }
 }
+
+// Only grass counts: the mower driven round the bare strip in front of the lawn, into the
+// fence, the beds and the gnome, cuts nothing and reports nothing; on the lawn every blade it
+// counts is one it hid. Running into the dog sends the dog off to another spot.
+TEST(LawnChore, OnlyGrassBladesCountAndTheDogWalksOffWhenTheMowerRunsIntoIt) {
+    PaintChoreTestWorld w;
+    LawnPlay p(w);
+    p.Hold({-1.0f, 0.0f}, 1.0f);  // along the strip into the left bed and fence
+    p.Hold({0.0f, -1.0f}, 0.5f);  // into the near fence
+    p.Hold({1.0f, 0.0f}, 1.5f);   // all the way to the right bed
+    EXPECT_EQ(p.chore.moved, 0);
+    EXPECT_EQ(p.w.reported, -1.0f) << "nothing reported";
+
+    // Back left a little, clear of the bed's end, and up the lawn.
+    p.Hold({-1.0f, 0.0f}, 0.6f);
+    p.Hold({0.0f, 1.0f}, 1.6f);
+    ASSERT_GT(p.chore.moved, 0);
+    int hidden = 0;
+    for (eng::Transform* blade : p.chore.bush->transform().children()) hidden += blade->sceneObject().activeSelf() ? 0 : 1;
+    EXPECT_EQ(p.chore.moved, hidden);
+    EXPECT_EQ(p.chore.moved, p.chore.field().bladeCount() - p.chore.field().uncutCount());
+    EXPECT_NEAR(p.w.reported, static_cast<float>(hidden) / static_cast<float>(p.chore.field().bladeCount()), 1e-6f);
+    for (const char* solid : {"Ground", "Gnome", "Bed", "Picket"})
+        EXPECT_TRUE(p.chore.view->transform().Find(solid)->sceneObject().activeSelf()) << solid;
+
+    MovingObjectDog& dog = *p.chore.view->GetComponentInChildren<MovingObjectDog>();
+    for (int frame = 0; frame < 900 && dog.IsMoving; ++frame) p.Frames(1);  // sent off on the way up, perhaps
+    ASSERT_FALSE(dog.IsMoving);
+    p.Press();
+    for (int frame = 0; frame < 240 && !dog.IsMoving; ++frame) {
+        p.PushToward(dog.moveObject->transform().position());
+        p.Frames(1);
+    }
+    p.Release();
+    EXPECT_TRUE(dog.IsMoving) << "the dog was told it was hit";
+}
+
+// The knob stays in its ring; a push along one axis drives without turning, a diagonal one
+// turns the mower toward it; the joystick's up is away from the camera.
+TEST(LawnChore, TheStickStaysInItsRingAndTurnsTheMowerOnlyForDiagonalPushes) {
+    struct Case {
+        const char* what;
+        glm::vec2 push;       // share of the knob's travel, may be past the ring
+        glm::vec2 stick;      // Horizontal, Vertical while held
+        glm::vec2 way;        // the way the mower goes, along x and z
+        float yaw;            // where it faces after a second
+    };
+    const float d = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"straight up", {0, 1}, {0, 1}, {0, 1}, 0.0f},
+        {"straight right", {1, 0}, {1, 0}, {1, 0}, 0.0f},
+        {"up and right", {0.5f, 0.5f}, {0.5f, 0.5f}, {d, d}, 45.0f},
+        {"up and left, past the ring", {-2, 2}, {-d, d}, {-d, d}, -45.0f},
+    };
+    for (const Case& c : cases) {
+        PaintChoreTestWorld w;
+        LawnPlay p(w);
+        const glm::vec3 start = p.MowerAt();
+        p.Press();
+        p.Push(c.push);
+        p.Frames(1);
+        EXPECT_NEAR(p.stick->Horizontal, c.stick.x, 0.02f) << c.what;
+        EXPECT_NEAR(p.stick->Vertical, c.stick.y, 0.02f) << c.what;
+        EXPECT_LE(glm::length(p.stick->Knob->anchoredPosition), 0.5f * (p.stick->Background->size().x - p.stick->Knob->size().x) + 0.01f)
+            << c.what << ": the knob stays on the ring";
+        p.Seconds(0.3f);
+        const glm::vec3 moved = p.MowerAt() - start;
+        EXPECT_GT(glm::dot(glm::normalize(glm::vec2(moved.x, moved.z)), c.way), 0.99f) << c.what;
+        p.Seconds(0.7f);  // against a bed or the fence by now: turning goes on
+        p.Release();
+        EXPECT_NEAR(p.Yaw(), c.yaw, 1.0f) << c.what;
+        EXPECT_EQ(p.stick->Knob->anchoredPosition, glm::vec2(0.0f)) << c.what << ": back in the middle when let go";
+        EXPECT_EQ(p.stick->Coordinate(), glm::vec2(0.0f)) << c.what;
+    }
+}
+
+// The same push held for the same time drives as far and turns as much at 30 and at 120
+// frames a second.
+TEST(LawnChore, TheSameDriveEndsInTheSamePlaceAtThirtyAndAHundredAndTwentyFps) {
+    glm::vec3 at[2];
+    float yaw[2];
+    for (int i = 0; i < 2; ++i) {
+        PaintChoreTestWorld w;
+        LawnPlay p(w, i == 0 ? 30.0f : 120.0f);
+        p.Hold({0.6f, 0.8f}, 0.5f);
+        p.Hold({-0.8f, 0.3f}, 0.5f);
+        at[i] = p.MowerAt();
+        yaw[i] = p.Yaw();
+    }
+    EXPECT_LT(glm::distance(at[0], at[1]), 0.05f);
+    EXPECT_NEAR(yaw[0], yaw[1], 1.0f);
+}
+
+// The keyboard drives the mower too, on any platform, and the stick wins while it is held.
+TEST(LawnChore, TheArrowKeysDriveTheMowerWhenTheStickIsLeftAlone) {
+    PaintChoreTestWorld w;
+    LawnPlay p(w);
+    const glm::vec3 start = p.MowerAt();
+    p.in().InjectKey(eng::Key::Up, true);
+    p.Seconds(0.5f);
+    EXPECT_GT(p.MowerAt().z, start.z + 2.0f);
+    const glm::vec3 keyed = p.MowerAt();
+    p.Hold({1.0f, 0.0f}, 0.3f);  // the key still down: the stick drives
+    EXPECT_GT(p.MowerAt().x, keyed.x + 1.0f);
+    EXPECT_LT(p.MowerAt().z, keyed.z + 0.2f);
+    p.in().InjectKey(eng::Key::Up, false);
+}
+
+// The hand shows how to drag on the first mow only; the arrows come back after 5 s without a
+// touch, on every play.
+TEST(LawnChore, TheHandShowsOnTheFirstMowOnlyAndTheArrowsReturnAfterFiveIdleSeconds) {
+    PaintChoreTestWorld w;
+    {
+        LawnPlay p(w);
+        EXPECT_TRUE(p.stick->Tut->activeSelf());
+        EXPECT_TRUE(p.stick->TutArrow->activeSelf());
+        p.Hold({0.0f, 1.0f}, 0.2f);
+        EXPECT_FALSE(p.stick->Tut->activeSelf());
+        EXPECT_FALSE(p.stick->TutArrow->activeSelf());
+        EXPECT_TRUE(SavedKeys::MoverTut.HasKey());
+        p.Seconds(4.8f);
+        EXPECT_FALSE(p.stick->TutArrow->activeSelf());
+        p.Seconds(0.4f);
+        EXPECT_TRUE(p.stick->TutArrow->activeSelf());
+        p.chore.EndGame();
+    }
+    LawnPlay again(w);
+    EXPECT_FALSE(again.stick->Tut->activeSelf());
+    EXPECT_FALSE(again.stick->TutArrow->activeSelf());
+    again.Seconds(5.2f);
+    EXPECT_TRUE(again.stick->TutArrow->activeSelf());
+}
+
+// A key found on the lawn: the keys screen takes the joystick away while it shows and gives
+// it back when it closes; a finger holding the stick when it opens lets go, so the mower
+// stands still under the screen and does not drive on by itself after it.
+TEST(LawnChore, TheKeysScreenTakesTheJoystickAwayWhileItShows) {
+    PaintChoreTestWorld w;
+    LawnPlay p(w);
+    KeysManager& keys = *KeysManager::Instance();
+    keys.ChoreStarted(p.chore);
+    keys.ForcedRoll = 0;
+    InteractableObject::IsKeyFoundForThisLevel = false;
+    p.Press();
+    p.Push({1.0f, 0.0f});  // along the strip in front of the lawn, to the right bed
+    ASSERT_TRUE(keys.CanGetKey());
+    keys.OpenScreen();
+    p.Seconds(KeysManager::kOpenDelaySeconds + 0.1f);
+    ASSERT_TRUE(keys.IsScreenOpen());
+    EXPECT_FALSE(p.chore.myInputCanvas->sceneObject().activeSelf());
+    EXPECT_FALSE(p.stick->IsDragging);
+    const glm::vec3 under = p.MowerAt();
+    p.in().InjectKey(eng::Key::Up, true);
+    p.Seconds(0.5f);
+    p.in().InjectKey(eng::Key::Up, false);
+    EXPECT_EQ(p.MowerAt(), under) << "nothing drives under the screen";
+    p.Release();
+
+    keys.CloseScreen();
+    p.Frames(2);
+    EXPECT_TRUE(p.chore.myInputCanvas->sceneObject().activeSelf());
+    EXPECT_TRUE(p.chore.InputActive);
+    p.Seconds(0.5f);
+    EXPECT_EQ(p.MowerAt(), under) << "the stick was let go";
+    p.Hold({-1.0f, 0.0f}, 0.2f);
+    EXPECT_LT(p.MowerAt().x, under.x - 0.5f);
+}

@@ -74,6 +74,9 @@ void MobileInputController::Drag(glm::vec2 screenPoint) {
     const glm::vec2 reach = glm::max((r.size - k.size) * 0.5f, glm::vec2(1.0f));
     PointPosition = (screenPoint - r.centre) / reach;
     if (glm::length(PointPosition) > 1.0f) PointPosition = glm::normalize(PointPosition);
+    // Read at once, so the mower sees this frame's push whichever of the two updates first.
+    Horizontal = PointPosition.x;
+    Vertical = PointPosition.y;
     const glm::vec2 travel = glm::max((ring->size() - knob->size()) * 0.5f, glm::vec2(0.0f));
     knob->anchoredPosition = offset * PointPosition * travel;
 }
