@@ -37,8 +37,9 @@ public:
     eng::MeshRenderer* batch() const { return batch_.Get(); }
 
     // Cuts every uncut blade standing inside the footprint of `cutter`: the box of `halfSize`
-    // round `centre` in the cutter's space, seen from above (its height does not matter, a
-    // blade is cut wherever the deck passes over it). Calls onCut(blade) for each, in no set order.
+    // round `centre` in the cutter's space, seen along the cutter's up axis (its height does
+    // not matter, a blade is cut wherever the deck passes over it). Calls onCut(blade) for
+    // each, in no set order.
     template <class OnCut>
     void CutUnder(const eng::Transform& cutter, glm::vec3 centre, glm::vec3 halfSize, OnCut&& onCut);
 
@@ -64,17 +65,24 @@ template <class OnCut>
 void GrassField::CutUnder(const eng::Transform& cutter, glm::vec3 centre, glm::vec3 halfSize, OnCut&& onCut) {
     const eng::SceneObject* bush = bush_.Get();
     if (!bush || live_ == 0) return;
-    // The cutter's space seen from the parent's: its footprint's corners give the box to ask for.
+    // The cutter's space seen from the parent's. The footprint is a column along the cutter's
+    // up axis: the box to ask the grid for holds that column where it crosses the blades' layer.
     const glm::mat4 toBush = bush->transform().worldToLocal() * cutter.localToWorld();
     const glm::mat4 toCutter = glm::inverse(toBush);
+    const eng::Bounds& layer = grid_.bounds();
+    const glm::vec3 up = glm::vec3(toBush * glm::vec4(0.0f, 1.0f, 0.0f, 0.0f));
     eng::Bounds box{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(-std::numeric_limits<float>::max())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-        box.Encapsulate(glm::vec3(toBush * glm::vec4(centre + sign * halfSize, 1.0f)));
+    if (std::abs(up.y) < 1e-3f) {
+        box = layer;  // a deck on its side: its column runs along the ground
+    } else {
+        for (int corner = 0; corner < 4; ++corner) {
+            const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, 0.0f, (corner & 2) ? 1.0f : -1.0f);
+            const glm::vec3 foot = glm::vec3(toBush * glm::vec4(centre + sign * halfSize, 1.0f));
+            for (const float y : {layer.min.y, layer.max.y}) box.Encapsulate(foot + up * ((y - foot.y) / up.y));
+        }
     }
-    // Blades stand on the ground whatever the deck's height: the box spans the whole field's height.
-    box.min.y = grid_.bounds().min.y;
-    box.max.y = grid_.bounds().max.y;
+    box.min -= glm::vec3(1e-4f);  // rounding must not drop a blade on the footprint's edge
+    box.max += glm::vec3(1e-4f);
     found_.clear();
     grid_.ForEachNear(box, [&](const eng::VertexGrid::Entry& e) {
         if (slotOf_[e.index] < 0) return;
