@@ -37,7 +37,7 @@ constexpr float kFenceFront = -4.6f;  // the near fence, low so the camera sees 
 constexpr float kBedX = 2.15f;        // the flower beds' middles, between the lawn and the fence
 constexpr glm::vec3 kMowerStart{0.0f, GrassGen::kMoverHeight, -3.95f};
 // The ring's middle: low on the left, over the flower bed and above the HUD's buttons.
-constexpr glm::vec2 kStickAt{-330.0f, kHudBottom + 190.0f};
+constexpr glm::vec2 kStickAt{-300.0f, kHudBottom + 190.0f};
 constexpr float kRing = 320.0f;
 constexpr float kKnob = 140.0f;
 constexpr float kDogScale = 0.55f;
