@@ -174,6 +174,8 @@ TEST(LawnChore, OnlyGrassBladesCountAndTheDogWalksOffWhenTheMowerRunsIntoIt) {
     p.Hold({-1.0f, 0.0f}, 0.6f);
     p.Hold({0.0f, 1.0f}, 1.6f);
     ASSERT_GT(p.chore.moved, 0);
+    EXPECT_EQ(std::count(p.w.ticks().begin(), p.w.ticks().end(), eng::HapticPattern::Medium), p.chore.moved)
+        << "a tick a blade";
     int hidden = 0;
     for (eng::Transform* blade : p.chore.bush->transform().children()) hidden += blade->sceneObject().activeSelf() ? 0 : 1;
     EXPECT_EQ(p.chore.moved, hidden);
@@ -223,6 +225,8 @@ TEST(LawnChore, TheStickStaysInItsRingAndTurnsTheMowerOnlyForDiagonalPushes) {
         EXPECT_LE(glm::length(p.stick->Knob->anchoredPosition), 0.5f * (p.stick->Background->size().x - p.stick->Knob->size().x) + 0.01f)
             << c.what << ": the knob stays on the ring";
         p.Seconds(0.3f);
+        EXPECT_EQ(p.w.loop().clip().get(), p.w.LoopClip(MobileInputController::kLoopClip)) << c.what;
+        EXPECT_GT(p.w.loop().volume(), 0.25f) << c.what << ": the mower runs while the stick is held";
         const glm::vec3 moved = p.MowerAt() - start;
         EXPECT_GT(glm::dot(glm::normalize(glm::vec2(moved.x, moved.z)), c.way), 0.99f) << c.what;
         p.Seconds(0.7f);  // against a bed or the fence by now: turning goes on
@@ -230,6 +234,8 @@ TEST(LawnChore, TheStickStaysInItsRingAndTurnsTheMowerOnlyForDiagonalPushes) {
         EXPECT_NEAR(p.Yaw(), c.yaw, 1.0f) << c.what;
         EXPECT_EQ(p.stick->Knob->anchoredPosition, glm::vec2(0.0f)) << c.what << ": back in the middle when let go";
         EXPECT_EQ(p.stick->Coordinate(), glm::vec2(0.0f)) << c.what;
+        p.Frames(30);
+        EXPECT_LT(p.w.loop().volume(), 0.05f) << c.what << ": and goes quiet when it is let go";
     }
 }
 
