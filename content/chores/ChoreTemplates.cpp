@@ -21,7 +21,6 @@
 #include "content/chores/ShoePolishChore.h"
 #include "content/chores/SockChores.h"
 #include "content/chores/SprayPaintChores.h"
-#include "content/chores/StandInChore.h"
 #include "content/chores/StoveSofaChores.h"
 #include "content/chores/WaterPlantChore.h"
 #include "engine/core/Resources.h"
@@ -29,7 +28,7 @@
 namespace content {
 namespace {
 
-// In value order. A kind whose own mini-game is not built yet plays the stand-in panel.
+// In value order, one row for every kind.
 constexpr ChoreTemplate kTemplates[] = {
     {CHORES_TASK::DISH_WASHING, BuildDishChore},
     {CHORES_TASK::CARPET_CLEANING, BuildCarpetChore},

@@ -8,7 +8,7 @@
 #include "content/chores/GrillAndBulbChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
-#include "content/chores/StandInChore.h"
+#include "content/fixtures/StandInChoreTemplate.h"
 #include "content/home/HomePanelView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

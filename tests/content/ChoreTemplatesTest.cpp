@@ -7,7 +7,7 @@
 #include "TestWorld.h"
 #include "content/ChoreRotation.h"
 #include "content/chores/ChoreTemplates.h"
-#include "content/chores/StandInChore.h"
+#include "content/fixtures/StandInChore.h"
 #include "game/chores/ChoreAbstractClass.h"
 #include "game/utility/DataFile.h"
 
@@ -37,14 +37,23 @@ TEST(ChoreTemplates, TableAndRotationNameTheSameKinds) {
     EXPECT_EQ(CheckChoreTemplates(rotation, t.world.resources, "chore_rotation.json"), "");
 }
 
-// The kinds whose own mini-game is still to be built, and so play the stand-in panel. A kind
-// that gets its game leaves this list; one that falls back to the panel by mistake shows here.
-TEST(ChoreTemplates, OnlyTheseKindsStillPlayTheStandIn) {
-    const std::set<CHORES_TASK> expected{};
-    std::set<CHORES_TASK> standIn;
-    for (const content::ChoreTemplate& row : content::ChoreTemplates())
-        if (row.build == content::BuildStandInChore) standIn.insert(row.kind);
-    std::string names;
-    for (CHORES_TASK kind : standIn) names += std::string(ChoreTaskName(kind)) + " ";
-    EXPECT_EQ(standIn, expected) << "playing the stand-in: " << names;
+// Every kind of chore has a row of its own and so a game of its own: values 0 to 44, NONE
+// (a camera view, not a chore) excepted. The stand-in panel is a test fixture only, so a
+// shipped template that still held one would show here.
+TEST(ChoreTemplates, EveryKindHasItsOwnGame) {
+    TestWorld t;
+    content::RegisterChoreTemplates(t.world.resources);
+    std::set<CHORES_TASK> rows;
+    for (const content::ChoreTemplate& row : content::ChoreTemplates()) {
+        rows.insert(row.kind);
+        eng::SceneObject* copy = t.world.resources.Instantiate(content::ChoreTemplateName(row.kind));
+        ASSERT_NE(copy, nullptr) << ChoreTaskName(row.kind);
+        EXPECT_EQ(copy->GetComponentInChildren<StandInChore>(/*includeHidden=*/true), nullptr) << ChoreTaskName(row.kind);
+        t.scene().Destroy(*copy);
+    }
+    for (int value = 0; value < kChoreTaskCount; ++value) {
+        const auto kind = static_cast<CHORES_TASK>(value);
+        if (kind == CHORES_TASK::NONE) continue;
+        EXPECT_TRUE(rows.contains(kind)) << ChoreTaskName(kind) << " has no template";
+    }
 }

@@ -11,7 +11,7 @@
 #include "content/chores/GrillAndBulbChores.h"
 #include "content/chores/HygieneChores.h"
 #include "content/chores/RoofAndCarChores.h"
-#include "content/chores/StandInChore.h"
+#include "content/fixtures/StandInChoreTemplate.h"
 #include "content/hud/GameplayHud.h"
 #include "game/chores/appliance/ApplianceWipeChore.h"
 #include "game/chores/car/CarWashSystem.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "content/chores/StandInChore.h"
+#include "content/fixtures/StandInChoreTemplate.h"
 #include "engine/backend/EngineSystems.h"
 #include "engine/render/Camera.h"
 #include "game/cameras/CameraSetter.h"
