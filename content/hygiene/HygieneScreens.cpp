@@ -65,7 +65,9 @@ eng::Button& HomeWidget(HygieneManager& h, HomePanel& panel) {
     hud::Panel(button, kWater, eng::Sprites::Circle());
     Bubbles(button);
     eng::Button& press = OnClick(button, &HygieneManager::StartHygieneTask);
-    Meter(widget, "Meter", {0, 0.5f}, {170, 0}, {270, 70}, h.HygieneProgress, h.HygieneText);
+    // The meter belongs to the button: while the story talks the button is hidden, and a meter
+    // left standing beside the child would cover the words of the bubble over its head.
+    Meter(button, "Meter", {0, 0.5f}, {170, 0}, {270, 70}, h.HygieneProgress, h.HygieneText);
     eng::SceneObject& message = hud::Element("FullMessage", widget, {0, 0.5f}, {0, -110}, {600, 70});
     eng::Text& words = hud::OneLineLabel(widget.scene(), message, 44);
     words.color = kWhite;
