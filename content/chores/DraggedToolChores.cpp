@@ -37,16 +37,11 @@ ChoreParts MakeChore(eng::SceneObject& root, Chore*& chore) {
 }
 
 // A tool's two looks, the default and the golden one won in the cupboard; both on `tool`.
-void AddToolLooks(ChoreAbstractClass& chore, eng::SceneObject& tool, void (*look)(eng::SceneObject&, glm::vec4),
-                  glm::vec4 plainColor = kDefaultTool) {
-    eng::Scene& scene = tool.scene();
-    auto& plain = scene.CreateObject("Default", &tool.transform());
-    look(plain, plainColor);
-    auto& golden = scene.CreateObject("Upgraded", &tool.transform());
-    look(golden, kGoldenTool);
-    golden.SetActive(false);
-    chore.myDefaultItem = &plain;
-    chore.myUpgradedItem = &golden;
+void AddGoldenLooks(ChoreAbstractClass& chore, eng::SceneObject& tool, void (*look)(eng::SceneObject&, glm::vec4),
+                    glm::vec4 plainColor = kDefaultTool) {
+    AddToolLooks(
+        tool, chore, [&](eng::SceneObject& plain) { look(plain, plainColor); },
+        [&](eng::SceneObject& golden) { look(golden, kGoldenTool); });
 }
 
 // The surfaces' parent, and the tool at `toolAt` carrying its brush volume; the hand starts
@@ -204,7 +199,7 @@ void BuildCarpetChore(eng::SceneObject& root) {
     AddSolid(view, "Floor", eng::Primitives::Plane({7, 7}), {0.72f, 0.55f, 0.36f, 1}, {0, -0.01f, 0});
     chore->AllCarpets = {Carpet<0>, Carpet<1>, Carpet<2>};
     // The cleaner starts at the near edge; its brush volume reaches through the carpet.
-    AddToolLooks(*chore, RigTool(*chore, view, "Carpets", {0, 0.12f, -1.7f}, {0.72f, 0.5f, 0.34f}), CleanerLook);
+    AddGoldenLooks(*chore, RigTool(*chore, view, "Carpets", {0, 0.12f, -1.7f}, {0.72f, 0.5f, 0.34f}), CleanerLook);
     AimCamera(*chore, choreObj, {0, 5.8f, -4.6f}, {0, 0, 0.1f}, {55, -20, 0});
 }
 
@@ -213,7 +208,7 @@ void BuildWindowChore(eng::SceneObject& root) {
     auto [choreObj, view] = MakeChore(root, chore);
     AddSolid(view, "Wall", eng::Primitives::Box({6, 6, 0.2f}), {0.93f, 0.88f, 0.75f, 1}, {0, 0, 0.25f});
     chore->AllCarpets = {Window<0>, Window<1>};
-    AddToolLooks(*chore, RigTool(*chore, view, "Windows", {0, -1.0f, -0.15f}, {0.8f, 0.3f, 0.6f}), WiperLook);
+    AddGoldenLooks(*chore, RigTool(*chore, view, "Windows", {0, -1.0f, -0.15f}, {0.8f, 0.3f, 0.6f}), WiperLook);
     AimCamera(*chore, choreObj, {0, 0.2f, -6.0f}, {0, 0.2f, 0}, {30, 15, 0});
 }
 
@@ -228,7 +223,7 @@ void BuildIroningChore(eng::SceneObject& root) {
     eng::SceneObject& iron = RigTool(*chore, view, "Cloths", {0, -1.2f, -0.2f}, {0.5f, 0.7f, 0.6f});
     auto& turn = scene.CreateObject("IronParent", &iron.transform());
     chore->tr_IronParent = &turn;
-    AddToolLooks(*chore, turn, IronLook);
+    AddGoldenLooks(*chore, turn, IronLook);
     auto& steam = turn.AddComponent<eng::ParticleSystem>();
     steam.playOnAwake = false;
     steam.rateOverTime = 30.0f;
@@ -252,7 +247,7 @@ void BuildDishChore(eng::SceneObject& root) {
     AddSolid(view, "Basin", eng::Primitives::Box({3.2f, 0.05f, 2.8f}), {0.6f, 0.65f, 0.7f, 1}, {0, 0.22f, 0.2f});
     // The tap over the middle of the basin; its stream is the brush.
     auto& tap = scene.CreateObject("Tap", &view.transform());
-    AddToolLooks(*chore, tap, TapLook, kChrome);
+    AddGoldenLooks(*chore, tap, TapLook, kChrome);
     AddSolid(view, "Stream", eng::Primitives::Cylinder(0.06f, 1.1f, 12), {0.6f, 0.8f, 1.0f, 1}, {0, 1.15f, 0.0f});
     chore->waterFlow = &AddBrushVolume(view, {0, kDishY, 0}, {0.34f, 0.6f, 0.34f});
     chore->waters = {&AddStream(*chore->myDefaultItem, "Water", 60.0f, {0.7f, 0.85f, 1.0f, 0.8f}),

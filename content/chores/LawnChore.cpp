@@ -156,8 +156,7 @@ void NearTree(eng::SceneObject& view) {
 }
 
 // The mower's two looks: a red one, and the golden one won in the cupboard.
-void MowerLook(eng::SceneObject& parent, const char* name, glm::vec4 body, glm::vec4 trim) {
-    auto& look = parent.scene().CreateObject(name, &parent.transform());
+void MowerLook(eng::SceneObject& look, glm::vec4 body, glm::vec4 trim) {
     AddSolid(look, "Deck", eng::Primitives::Box({0.62f, 0.14f, 0.66f}), body, {0, 0.12f, 0});
     AddSolid(look, "Hood", eng::Primitives::Cylinder(0.2f, 0.1f, 18), trim, {0, 0.24f, 0.02f});
     AddSolid(look, "Engine", eng::Primitives::Cylinder(0.11f, 0.16f, 14), {0.25f, 0.25f, 0.28f, 1}, {0, 0.36f, 0.02f});
@@ -175,11 +174,9 @@ eng::SceneObject& Mower(GrassGen& chore, eng::SceneObject& view) {
 
     auto& lower = scene.CreateObject("LowerBody", &mower.transform());
     auto& looks = scene.CreateObject("Looks", &lower.transform());
-    MowerLook(looks, "Default", {0.85f, 0.18f, 0.15f, 1}, {0.95f, 0.95f, 0.95f, 1});
-    MowerLook(looks, "Upgraded", {0.95f, 0.75f, 0.2f, 1}, {0.3f, 0.3f, 0.35f, 1});
-    chore.myDefaultItem = &looks.transform().GetChild(0)->sceneObject();
-    chore.myUpgradedItem = &looks.transform().GetChild(1)->sceneObject();
-    chore.myUpgradedItem->SetActive(false);
+    AddToolLooks(
+        looks, chore, [](eng::SceneObject& plain) { MowerLook(plain, {0.85f, 0.18f, 0.15f, 1}, {0.95f, 0.95f, 0.95f, 1}); },
+        [](eng::SceneObject& golden) { MowerLook(golden, {0.95f, 0.75f, 0.2f, 1}, {0.3f, 0.3f, 0.35f, 1}); });
     chore.IsUpgradeItemAvailable = true;
     for (const float x : {-0.3f, 0.3f})
         for (const float z : {-0.26f, 0.26f})

@@ -52,8 +52,8 @@ void AppendMesh(eng::Mesh& into, const eng::Mesh& part, const glm::mat4& place) 
     for (uint32_t index : part.indices) into.indices.push_back(base + index);
 }
 
-void AddToolLooks(eng::SceneObject& tool, ChoreAbstractClass& chore, void (*plain)(eng::SceneObject&),
-                  void (*upgraded)(eng::SceneObject&)) {
+void AddToolLooks(eng::SceneObject& tool, ChoreAbstractClass& chore, const std::function<void(eng::SceneObject&)>& plain,
+                  const std::function<void(eng::SceneObject&)>& upgraded) {
     auto& shown = tool.scene().CreateObject("Default", &tool.transform());
     plain(shown);
     auto& won = tool.scene().CreateObject("Upgraded", &tool.transform());

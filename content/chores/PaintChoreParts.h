@@ -3,6 +3,8 @@
 // spot the hand hint rubs.
 #pragma once
 
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -37,8 +39,8 @@ void AppendMesh(eng::Mesh& into, const eng::Mesh& part, const glm::mat4& place);
 // The two looks of a tool the cupboard can upgrade, as children of `tool`: "Default", shown,
 // and "Upgraded", hidden, each built by its function; both handed to the chore, whose
 // SetUpgradedItem shows the one it plays with.
-void AddToolLooks(eng::SceneObject& tool, ChoreAbstractClass& chore, void (*plain)(eng::SceneObject&),
-                  void (*upgraded)(eng::SceneObject&));
+void AddToolLooks(eng::SceneObject& tool, ChoreAbstractClass& chore, const std::function<void(eng::SceneObject&)>& plain,
+                  const std::function<void(eng::SceneObject&)>& upgraded);
 
 eng::MeshRenderer& AddSolid(eng::SceneObject& parent, const char* name, eng::MeshPtr mesh, glm::vec4 color,
                             glm::vec3 localPosition, glm::vec3 localEulers = glm::vec3(0.0f));

@@ -167,18 +167,15 @@ void BuildRakeChore(eng::SceneObject& root) {
     auto& rake = scene.CreateObject("Rake", &view.transform());
     rake.transform().SetLocalPosition({0.55f, 0.35f, kLawnNearZ + 0.05f});
     chore.Rake = &rake;
-    const auto item = [&](const char* name, glm::vec4 wood, glm::vec4 metal) -> eng::SceneObject& {
-        auto& obj = scene.CreateObject(name, &rake.transform());
+    const auto look = [](eng::SceneObject& obj, glm::vec4 wood, glm::vec4 metal) {
         RakeLook(obj, wood, metal);
         auto& anim = obj.AddComponent<AnimateRake>();
         anim.IsRotateX = true;
         anim.RotateX = -18.0f;  // the tines lift and come down again
-        return obj;
     };
-    chore.myDefaultItem = &item("Default", {0.62f, 0.42f, 0.22f, 1}, {0.55f, 0.57f, 0.6f, 1});
-    auto& upgraded = item("Upgraded", {0.8f, 0.15f, 0.12f, 1}, {0.95f, 0.75f, 0.3f, 1});
-    upgraded.SetActive(false);
-    chore.myUpgradedItem = &upgraded;
+    AddToolLooks(
+        rake, chore, [&](eng::SceneObject& plain) { look(plain, {0.62f, 0.42f, 0.22f, 1}, {0.55f, 0.57f, 0.6f, 1}); },
+        [&](eng::SceneObject& won) { look(won, {0.8f, 0.15f, 0.12f, 1}, {0.95f, 0.75f, 0.3f, 1}); });
     chore.myAnim = chore.myDefaultItem->GetComponent<AnimateRake>();
 
     auto& fly = scene.CreateObject("FlyingLeaves", &rake.transform());

@@ -309,13 +309,9 @@ void BuildWashroomChore(eng::SceneObject& root) {
     const glm::vec3 rest{0.55f, 0.35f, -1.0f};
     auto& brush = scene.CreateObject("Brush", &view.transform());
     brush.transform().SetLocalPosition(rest);
-    auto& plain = scene.CreateObject("Plain", &brush.transform());
-    AddScrubBrush(plain, false);
-    auto& better = scene.CreateObject("Upgraded", &brush.transform());
-    AddScrubBrush(better, true);
-    better.SetActive(false);
-    chore.myDefaultItem = &plain;
-    chore.myUpgradedItem = &better;
+    AddToolLooks(
+        brush, chore, [](eng::SceneObject& plain) { AddScrubBrush(plain, false); },
+        [](eng::SceneObject& better) { AddScrubBrush(better, true); });
     chore.brushHandle = &brush;
 
     chore.detect = &AddBrushVolume(choreObj, rest, {0.28f, 0.2f, 0.28f});

@@ -83,13 +83,9 @@ void BuildShoeChore(eng::SceneObject& root) {
 
     auto& brush = scene.CreateObject("Brush", &view.transform());
     brush.transform().SetLocalPosition(chore.idlePos);
-    auto& plain = scene.CreateObject("Default", &brush.transform());
-    BrushLook(plain, {0.6f, 0.4f, 0.22f, 1});
-    auto& golden = scene.CreateObject("Upgraded", &brush.transform());
-    BrushLook(golden, {0.95f, 0.78f, 0.25f, 1});
-    golden.SetActive(false);
-    chore.myDefaultItem = &plain;
-    chore.myUpgradedItem = &golden;
+    AddToolLooks(
+        brush, chore, [](eng::SceneObject& plain) { BrushLook(plain, {0.6f, 0.4f, 0.22f, 1}); },
+        [](eng::SceneObject& golden) { BrushLook(golden, {0.95f, 0.78f, 0.25f, 1}); });
     chore.brushHandle = &brush;
 
     auto& dust = scene.CreateObject("Dust", &brush.transform());
