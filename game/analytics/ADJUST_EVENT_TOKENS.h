@@ -1,6 +1,6 @@
 // ADJUST_EVENT_TOKENS: the attribution SDK's event tokens, one per moment the game marks for
 // it (a retention day, a level milestone, a tap, an advert count). Each is six lower-case
-// letters or digits, as that SDK's dashboard issues them; they are fixed in the build.
+// letters or digits, the form that SDK gives its tokens; they are fixed in the build.
 //
 //   AdjustIntegration::Instance()->LogEvent(ADJUST_EVENT_TOKENS::Gift_Clicked);
 #pragma once
