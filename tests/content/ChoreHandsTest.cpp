@@ -61,12 +61,7 @@ TEST_P(ChoreHands, AFirstPlayShowsTheHandOverTheModelUntilTheFirstTouchAndTheNex
     ASSERT_TRUE(hand.activeInHierarchy());
 
     // The fingertip is over the model, and travels while the hand shows.
-    const auto fingertip = [&] {
-        std::array<glm::vec2, 4> corners;
-        const auto& rect = *hand.GetComponent<eng::RectTransform>();
-        rect.GetScreenCorners(corners);
-        return corners[0] + (corners[2] - corners[0]) * rect.pivot;
-    };
+    const auto fingertip = [&] { return HandTip(hand); };
     const float lift = kind.liftShare * w.cam->screenSize().y;
     EXPECT_TRUE(w.Hits(*chore.model(), fingertip() + glm::vec2(0, lift)));
     const glm::vec2 before = fingertip();

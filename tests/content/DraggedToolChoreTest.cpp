@@ -379,10 +379,7 @@ TEST(DraggedToolHands, AFirstPlayShowsTheHandOverWhatTheFingerTakesUntilTheFirst
         w.t.Frame();
         ASSERT_TRUE(hand.activeInHierarchy());
         // The fingertip starts over the model the finger works.
-        std::array<glm::vec2, 4> corners;
-        const auto& rect = *hand.GetComponent<eng::RectTransform>();
-        rect.GetScreenCorners(corners);
-        const glm::vec2 tip = corners[0] + (corners[2] - corners[0]) * rect.pivot;
+        const glm::vec2 tip = HandTip(hand);
         eng::RaycastHit hit;
         ASSERT_TRUE(eng::Physics::Raycast(w.cam->ScreenPointToRay(tip), eng::Physics::kMaxRayDistance,
                                           eng::Physics::kAllLayers, &hit));

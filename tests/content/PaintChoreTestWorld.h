@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/cameras/CameraSetter.h"
 #include "game/chores/ChoreHost.h"
@@ -127,3 +129,11 @@ struct PaintChoreTestWorld {
         return static_cast<eng::FakeHaptics&>(*eng::Platform::Of(t.world).haptics).played;
     }
 };
+
+// Where the hand hint's fingertip is on the screen: the pivot of its picture.
+inline glm::vec2 HandTip(const eng::SceneObject& hand) {
+    std::array<glm::vec2, 4> corners;
+    const auto& rect = *hand.GetComponent<eng::RectTransform>();
+    rect.GetScreenCorners(corners);
+    return corners[0] + (corners[2] - corners[0]) * rect.pivot;
+}

@@ -334,10 +334,7 @@ TEST(RakePoolChore, AFirstPlayShowsTheHandOverTheLeavesUntilTheFirstTouch) {
         };
         LeafCollectChore* chore = play();
         ASSERT_TRUE(hand.activeInHierarchy());
-        std::array<glm::vec2, 4> corners;
-        const auto& rect = *hand.GetComponent<eng::RectTransform>();
-        rect.GetScreenCorners(corners);
-        const glm::vec2 tip = corners[0] + (corners[2] - corners[0]) * rect.pivot;
+        const glm::vec2 tip = HandTip(hand);
         eng::RaycastHit hit;
         ASSERT_TRUE(eng::Physics::Raycast(w.cam->ScreenPointToRay(tip), eng::Physics::kMaxRayDistance,
                                           eng::Physics::kAllLayers, &hit));
